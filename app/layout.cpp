@@ -1,0 +1,119 @@
+// The layout rule, the two views and the display options of the main window.
+#include "app/config_file.h"
+#include "app/main_screen.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr const char *recipeItems[] = {"mu_NewRecipe",   "mu_DeleteRecipe", "mu_SaveIngredientList",
+                                       "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
+                                       "mu_MakeWebAll",  "mu_MakeAll",      "mu_CurrentToAll"};
+constexpr const char *catalogueItems[] = {"mu_NewItem",     "mu_EditItem",     "mu_DeleteItem",
+                                          "mu_NewCategory", "mu_EditCategory", "mu_DeleteCategory"};
+
+} // namespace
+
+void MainScreen::Form_Resize() {
+    if (form.height() <= 5000) return;
+    const ui::Twips W = form.insideWidth();
+    const ui::Twips H = form.insideHeight();
+    const ui::Twips T = 0;
+    const ui::Twips bar = Toolbar1.height();
+    const ui::Twips status = StatusBar1.height();
+
+    TmpList.setWidth(W - StdList.width());
+    EditorBox.setWidth(W);
+    ui::Twips h;
+    if (Toolbar1.visible()) {
+        h = std::round(H - (bar + status));
+        StdList.setTop(bar + T);
+    } else {
+        h = std::round(H - status);
+        StdList.setTop(T);
+    }
+    TmpList.setTop(StdList.top());
+    TmpList.setHeight(h);
+    if (MacroFrame.visible()) TmpList.setHeight(TmpList.height() / 2);
+    StdList.setHeight(h / 2);
+    CatList.setTop(StdList.top() + StdList.height());
+    CatList.setHeight(h / 2);
+    EditorBox.setTop(CatList.top());
+    EditorBox.setHeight(CatList.height());
+    MacroFrame.setTop(StdList.top());
+    MacroFrame.setHeight(StdList.height());
+    MacroFrame.setWidth(StdList.width());
+    // File1.Top counts inside its frame while MacroFrame.Top counts in the window; the
+    // rule subtracts one from the other all the same.
+    ui::Twips fileHeight = MacroFrame.height() - (File1.top() - MacroFrame.top());
+    if (Toolbar1.visible()) fileHeight -= bar;
+    File1.setHeight(fileHeight);
+    File1.setWidth(MacroFrame.width());
+    MoveBox.setBounds(StdList.left(), StdList.top(), StdList.width(), StdList.height());
+}
+
+void MainScreen::showItemLists() {
+    EditorBox.setVisible(false);
+    MacroFrame.setVisible(false);
+    Toolbar1.setButtonEnabled(1, true);
+    Toolbar1.setButtonEnabled(2, true);
+    Toolbar1.setButtonEnabled(15, true);
+    Toolbar1.setButtonEnabled(16, false);
+    for (const char *name : recipeItems) menu.setEnabled(name, false);
+    for (const char *name : catalogueItems) menu.setEnabled(name, true);
+    Form_Resize();
+}
+
+void MainScreen::showRecipeCollection() {
+    Toolbar1.setButtonEnabled(1, false);
+    Toolbar1.setButtonEnabled(2, false);
+    Toolbar1.setButtonEnabled(15, false);
+    Toolbar1.setButtonEnabled(16, true);
+    for (const char *name : recipeItems) menu.setEnabled(name, true);
+    for (const char *name : catalogueItems) menu.setEnabled(name, false);
+    MacroFrame.setVisible(true);
+    EditorBox.setVisible(true);
+    Form_Resize();
+    File1.refresh();
+}
+
+void MainScreen::toggleBoldFonts() {
+    const bool on = !menu.item("mu_FontToggle").checked;
+    menu.setChecked("mu_FontToggle", on);
+    config.setField(cfg::BoldFonts, on ? "Y" : "N");
+    SaveConfig();
+    AdjustFonts();
+}
+
+void MainScreen::AdjustFonts() {
+    const bool bold = menu.item("mu_FontToggle").checked;
+    for (auto *c : controls_) c->setBold(bold);
+}
+
+void MainScreen::toggleToolbar() {
+    const bool on = !menu.item("mu_ToolbarToggle").checked;
+    menu.setChecked("mu_ToolbarToggle", on);
+    Toolbar1.setVisible(on);
+    config.setField(cfg::ShowToolbar, on ? "Y" : "N");
+    SaveConfig();
+    Form_Resize();
+}
+
+void MainScreen::toggleToolTips() {
+    const bool on = !menu.item("MU_TT").checked;
+    menu.setChecked("MU_TT", on);
+    rereadThenWrite(cfg::ToolTips, on);
+    if (!on) {
+        ClearToolTips();
+    } else {
+        platform_.dialogs.message({"The Tool Tips will reappear the next time you start the program.",
+                                   "Tool Tips On", platform::Buttons::OK,
+                                   platform::Icon::Information});
+    }
+}
+
+void MainScreen::ClearToolTips() {
+    for (auto *c : controls_)
+        if (c->hasToolTip()) c->setToolTip("");
+    Toolbar1.clearToolTips();
+}

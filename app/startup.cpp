@@ -1,0 +1,123 @@
+// Start-up and shutdown of the main window.
+#include "app/config_file.h"
+#include "app/main_screen.h"
+#include "platform/text.h"
+
+#include <cstdio>
+
+namespace {
+
+std::string dateText(const platform::Date &d) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d/%02d/%04d", d.month, d.day, d.year);
+    return buf;
+}
+
+} // namespace
+
+void MainScreen::LoadConfig() {
+    config = config_file::load(g.DataPath);
+    if (config.flagIs(cfg::ToolTips, 'N')) ClearToolTips();
+}
+
+void MainScreen::SaveConfig() {
+    auto put = [&](std::string_view field, double v) {
+        config.setField(field, text::shortestDecimal(v).substr(0, 5));
+    };
+    put(cfg::WinHeight, form.height());
+    put(cfg::WinWidth, form.width());
+    put(cfg::WinTop, form.top());
+    put(cfg::WinLeft, form.left());
+    config_file::save(g.DataPath, config);
+}
+
+void MainScreen::rereadThenWrite(std::string_view field, bool value) {
+    config = config_file::load(g.DataPath);
+    config.setField(field, value ? "Y" : "N");
+    config_file::save(g.DataPath, config);
+}
+
+void MainScreen::Form_Load() {
+    guard([&] {
+        std::string folder(text::trim(applicationFolder_));
+        g.DataPath = folder.ends_with('/') ? folder : folder + "/";
+        File1.path = g.DataPath;
+        g.HelpFile = g.DataPath + "groc30.hlp";
+        LoadConfig();
+        form.setHeight(text::val(config.field(cfg::WinHeight)));
+        form.setWidth(text::val(config.field(cfg::WinWidth)));
+        form.setTop(text::val(config.field(cfg::WinTop)));
+        form.setLeft(text::val(config.field(cfg::WinLeft)));
+
+        GC_QM_Splash.setVisible(true);
+        platform_.forms.show(GC_QM_Splash);
+        form.setVisible(false);
+
+        g.HostName = MakerName;
+        g.HostWebAddress = "https://www.quillmoor.example/";
+        if (g.HostName != MakerName) {
+            menu.setCaption("MU_HostBrowse", "Visit " + g.HostName + " Website");
+            menu.setVisible("MU_HostBrowse", true);
+        }
+        CatList.clear();
+        SetUpDataFiles(0);
+
+        // The title window stays up for two seconds of elapsed time while the window
+        // system keeps processing events.
+        auto &clock = platform_.clock;
+        const double start = clock.elapsedSeconds();
+        while (clock.elapsedSeconds() - start <= 2.0) clock.pumpEvents();
+        GC_QM_Splash.setVisible(false);
+        platform_.forms.close(GC_QM_Splash);
+        form.setVisible(true);
+
+        form.setCaption(g.HostName + " presents - Grocella! 3.2");
+        StatusBar1.setPanelText(3, dateText(clock.today()));
+        catalogue.LoadCategoryList();
+
+        g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
+        g.CurrentListName = "My Shopping List";
+        today.LoadListFile();
+        CatEdit.setText("");
+        StdEdit.setText("");
+
+        setOptionChecks();
+        AdjustFonts();
+        for (const char *name : {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList",
+                                 "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
+                                 "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
+            menu.setEnabled(name, false);
+        Form_Resize();
+    });
+}
+
+void MainScreen::setOptionChecks() {
+    auto mirror = [&](std::string_view field, const char *item) {
+        if (config.flagIs(field, 'Y')) menu.setChecked(item, true);
+        if (config.flagIs(field, 'N')) menu.setChecked(item, false);
+    };
+    mirror(cfg::ToolTips, "MU_TT");
+    mirror(cfg::TwoColumns, "mu_Print2Columns");
+    mirror(cfg::BoldFonts, "mu_FontToggle");
+    mirror(cfg::ShowToolbar, "mu_ToolbarToggle");
+    if (config.flagIs(cfg::ShowToolbar, 'Y')) Toolbar1.setVisible(true);
+    if (config.flagIs(cfg::ShowToolbar, 'N')) Toolbar1.setVisible(false);
+    mirror(cfg::LargePrint, "MU_LP");
+}
+
+void MainScreen::Form_Unload() {
+    // Each save runs on its own, so a failure of the first does not lose the list. When
+    // today's list cannot be saved the window stays open, so the list is not lost.
+    guard([&] { SaveConfig(); });
+    guard([&] {
+        today.SaveListFile();
+        form.setVisible(false);
+        ended_ = true;
+    });
+}
+
+void MainScreen::MU_File_Exit_Click() {
+    today.SaveListFile();
+    form.setVisible(false);
+    ended_ = true;
+}

@@ -1,0 +1,71 @@
+// The catalogue as the main window shows it: the category and line-item lists, the
+// remembered selection, and the commands that change categories and items.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+
+#include <cstddef>
+#include <string>
+
+namespace catalogue {
+
+// The controls of the main window that the catalogue reads and writes.
+struct CatalogueView {
+    ui::ListBox &CatList;
+    ui::ListBox &StdList;
+    ui::ListBox &TmpList;
+    ui::TextBox &CatEdit;
+    ui::TextBox &StdEdit;
+    ui::TextBox &TmpEdit;
+    ui::Frame &MoveBox;
+    ui::TextBox &MoveEd;
+    ui::Form &form;
+};
+
+class Catalogue {
+public:
+    Catalogue(CatalogueView view, platform::Dialogs &dialogs, const std::string &dataPath)
+        : v_(view), dialogs_(dialogs), dataPath_(dataPath) {}
+
+    // Loading and selection.
+    void LoadCategoryList();
+    void LoadItemList();
+    void ClearItemEdits();
+    void categorySelected(); // a selection in CatList
+    void itemSelected();     // a selection in StdList
+
+    // Category commands.
+    void newCategory();
+    void editCategory();
+    void deleteCategory();
+
+    // Line-item commands and the "Edit Item" box.
+    void newItem();
+    void openEditBox();
+    void deleteItem();
+    void deleteFromEditBox();
+    void changeName();
+    void cancelEdit();
+    void moveItem(); // a double-click or Enter in CatList
+
+    // Maintenance.
+    void purgeOrphans();
+    void dataInformation();
+
+    std::string path(const char *fileName) const { return dataPath_ + fileName; }
+
+    std::string SelectedCategory = std::string(30, ' ');
+    std::string SelectedItem = std::string(30, ' ');
+    std::string SelectedItemCategory = std::string(30, ' ');
+    std::string LastCategoryName;
+    std::size_t categoryCount = 0;
+    std::size_t itemCount = 0;
+
+private:
+    CatalogueView v_;
+    platform::Dialogs &dialogs_;
+    const std::string &dataPath_;
+};
+
+} // namespace catalogue

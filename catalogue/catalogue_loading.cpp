@@ -1,0 +1,50 @@
+#include "catalogue/catalogue.h"
+
+#include "catalogue/records.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace catalogue {
+
+void Catalogue::LoadCategoryList() {
+    v_.CatList.clear();
+    files::RecordFile file(path(CategoryFile), CategoryRecordLength);
+    categoryCount = file.count();
+    std::vector<ui::ListBox::Entry> entries;
+    entries.reserve(categoryCount);
+    for (std::size_t n = 1; n <= categoryCount; ++n) entries.push_back({std::string(file.view(n))});
+    v_.CatList.addItems(std::move(entries));
+}
+
+void Catalogue::LoadItemList() {
+    const std::string &selected = v_.CatEdit.text();
+    if (selected.empty()) return;
+    v_.StdList.clear();
+    files::RecordFile file(path(ItemFile), ItemRecordLength);
+    itemCount = file.count();
+    std::vector<ui::ListBox::Entry> entries;
+    for (std::size_t n = 1; n <= itemCount; ++n) {
+        auto record = file.view(n);
+        if (categoryOf(record) == selected) entries.push_back({std::string(itemOf(record))});
+    }
+    v_.StdList.addItems(std::move(entries));
+}
+
+void Catalogue::ClearItemEdits() {
+    v_.StdEdit.setText("");
+    v_.TmpEdit.setText("");
+}
+
+void Catalogue::categorySelected() {
+    SelectedCategory = text::fixed30(v_.CatList.currentText());
+    v_.CatEdit.setText(v_.CatList.currentText());
+    LoadItemList();
+}
+
+void Catalogue::itemSelected() {
+    SelectedItem = text::fixed30(v_.StdList.currentText());
+    SelectedItemCategory = text::fixed30(v_.CatEdit.text());
+    v_.StdEdit.setText(v_.StdList.currentText());
+}
+
+} // namespace catalogue

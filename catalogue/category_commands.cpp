@@ -1,0 +1,7 @@
+#include "catalogue/catalogue.h"
+
+namespace catalogue {
+void Catalogue::newCategory() {}
+void Catalogue::editCategory() {}
+void Catalogue::deleteCategory() {}
+} // namespace catalogue

@@ -1,0 +1,298 @@
+#include "drive/driver.h"
+
+#include "platform/text.h"
+
+#include <iostream>
+#include <set>
+
+namespace drive {
+
+using headless::DriverError;
+
+namespace {
+
+std::string joinFrom(const std::vector<Word> &w, std::size_t from) {
+    std::string r;
+    for (std::size_t i = from; i < w.size(); ++i) r += (i > from ? " " : "") + w[i].text;
+    return r;
+}
+
+void need(const std::vector<Word> &w, std::size_t count, const char *usage) {
+    if (w.size() != count) throw DriverError(std::string("usage: ") + usage);
+}
+
+// Commands allowed before start and after the application has ended.
+const std::set<std::string> environmentCommands = {"answer", "printer", "browser", "launch", "date"};
+
+} // namespace
+
+Driver::Driver(std::string appDir, std::ostream &out)
+    : appDir_(std::move(appDir)), out_(out), platform_(out, appDir_) {}
+
+int Driver::run(std::istream &script) {
+    std::string line;
+    try {
+        while (std::getline(script, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            auto words = splitWords(line);
+            if (words.empty() || (!words[0].quoted && words[0].text.starts_with('#'))) continue;
+            execute(words);
+            out_.flush();
+        }
+        if (platform_.dialogs.pending() != 0)
+            throw DriverError(std::to_string(platform_.dialogs.pending()) +
+                              " answer(s) left over at the end of the script");
+    } catch (const std::exception &e) {
+        out_ << "driver error: " << e.what() << "\n";
+        out_.flush();
+        std::cerr << "driver error: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
+
+MainScreen &Driver::app() {
+    if (!app_) throw DriverError("the application has not been started");
+    return *app_;
+}
+
+void Driver::needRunning(const std::string &command) {
+    app();
+    if (ended_ || app_->ended())
+        throw DriverError(command + ": the application has ended");
+}
+
+void Driver::execute(const Words &w) {
+    const std::string &cmd = w[0].text;
+    if (cmd == "show") return show(w);
+    if (environmentCommands.count(cmd)) {
+        if (cmd == "answer") return answer(w);
+        return environment(w);
+    }
+    if (cmd == "start") {
+        need(w, 1, "start");
+        return start();
+    }
+    needRunning(cmd);
+    if (cmd == "close") return close(w);
+    if (cmd == "menu") return menu(w);
+    if (cmd == "toolbar") return toolbar(w);
+    if (cmd == "button") return button(w);
+    if (cmd == "click") return click(w, false);
+    if (cmd == "dblclick") return click(w, true);
+    if (cmd == "rightclick") return rightClick(w);
+    if (cmd == "key") return key(w, true, true);
+    if (cmd == "keydown") return key(w, true, false);
+    if (cmd == "keypress") return key(w, false, true);
+    if (cmd == "tick") return tick(w);
+    if (cmd == "resize") return resize(w);
+    if (cmd == "move") return move(w);
+    if (cmd == "type" || cmd == "hover") throw DriverError("not yet supported: " + cmd);
+    throw DriverError("unknown command: " + cmd);
+}
+
+void Driver::start() {
+    if (app_) throw DriverError("start: the application has already been started");
+    app_ = std::make_unique<MainScreen>(platform_.platform, appDir_);
+    app_->Form_Load();
+}
+
+void Driver::close(const Words &w) {
+    if (w.size() == 2 && w[1].text == "ConfigForm") throw DriverError("not yet supported: close ConfigForm");
+    need(w, 1, "close | close ConfigForm");
+    app().Form_Unload();
+    ended_ = app().ended();
+}
+
+void Driver::menu(const Words &w) {
+    need(w, 2, "menu NAME");
+    const auto &name = w[1].text;
+    auto *item = app().menu.find(name);
+    if (!item || item->separator) throw DriverError("menu: no menu item " + name);
+    if (!item->visible) throw DriverError("menu: " + name + " is hidden");
+    if (!item->enabled) throw DriverError("menu: " + name + " is disabled");
+    if (!app().hasMenuCommand(name)) {
+        if (!item->children.empty()) return; // opening a menu title does nothing
+        throw DriverError("not yet supported: menu " + name);
+    }
+    app().menuClick(name);
+    ended_ = app().ended();
+}
+
+void Driver::toolbar(const Words &w) {
+    need(w, 2, "toolbar KEY");
+    auto &bar = app().Toolbar1;
+    if (!bar.visible()) throw DriverError("toolbar: the toolbar is hidden");
+    auto *b = bar.find(w[1].text);
+    if (!b) throw DriverError("toolbar: no button " + w[1].text);
+    if (!b->enabled) throw DriverError("toolbar: " + w[1].text + " is unavailable");
+    if (!app().hasToolbarCommand(w[1].text))
+        throw DriverError("not yet supported: toolbar " + w[1].text);
+    app().Toolbar1_ButtonClick(w[1].text);
+    ended_ = app().ended();
+}
+
+void Driver::button(const Words &w) {
+    need(w, 2, "button NAME");
+    const auto &name = w[1].text;
+    auto *c = app().control(name);
+    if (!c) {
+        if (name.starts_with("ConfigForm.") || name == "SaveConfig")
+            throw DriverError("not yet supported: button " + name);
+        throw DriverError("button: no button " + name);
+    }
+    if (!shown(*c)) throw DriverError("button: " + name + " is hidden");
+    if (!app().hasButtonCommand(name)) throw DriverError("not yet supported: button " + name);
+    app().buttonClick(name);
+}
+
+ui::ListBox &Driver::list(const std::string &name) {
+    if (name == "File1") throw DriverError("not yet supported: File1 events");
+    auto *l = app().listBox(name);
+    if (!l) throw DriverError("no list " + name);
+    return *l;
+}
+
+int Driver::number(const Word &w) {
+    try {
+        std::size_t used = 0;
+        int v = std::stoi(w.text, &used);
+        if (used != w.text.size()) throw std::invalid_argument(w.text);
+        return v;
+    } catch (const std::logic_error &) {
+        throw DriverError("not a number: " + w.text);
+    }
+}
+
+int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
+    if (!ref.quoted && ref.text.starts_with('#')) {
+        int i = number(Word{ref.text.substr(1), false});
+        if (i < 0 || i >= l.count())
+            throw DriverError(l.name() + " has no entry " + ref.text);
+        return i;
+    }
+    const auto wanted = text::trim(headless::toApp(ref.text));
+    for (int i = 0; i < l.count(); ++i)
+        if (text::trim(l.text(i)) == wanted) return i;
+    throw DriverError(l.name() + " has no entry " + headless::quote(std::string(wanted)));
+}
+
+void Driver::click(const Words &w, bool doubleClick) {
+    need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF");
+    auto &l = list(w[1].text);
+    if (!shown(l)) throw DriverError(l.name() + " is hidden");
+    l.setListIndex(entryIndex(l, w[2]));
+    app().listClick(l.name());
+    if (doubleClick) app().listDblClick(l.name());
+}
+
+void Driver::rightClick(const Words &w) {
+    need(w, 2, "rightclick LIST");
+    auto &l = list(w[1].text);
+    if (!shown(l)) throw DriverError(l.name() + " is hidden");
+    app().listMouseDown(l.name(), 2);
+}
+
+void Driver::key(const Words &w, bool down, bool press) {
+    need(w, 3, "key|keydown|keypress LIST CODE");
+    auto &l = list(w[1].text);
+    if (!shown(l)) throw DriverError(l.name() + " is hidden");
+    int code = number(w[2]);
+    if (down) app().listKeyDown(l.name(), code);
+    // Of the keys a list takes, Enter is the one that also types a character.
+    if (press && (!down || code == 13)) app().listKeyPress(l.name(), code);
+}
+
+void Driver::tick(const Words &w) {
+    need(w, 3, "tick REF on|off");
+    if (w[2].text != "on" && w[2].text != "off") throw DriverError("usage: tick REF on|off");
+    auto &l = app().TmpList;
+    l.setTicked(entryIndex(l, w[1]), w[2].text == "on");
+}
+
+void Driver::resize(const Words &w) {
+    need(w, 3, "resize WIDTH HEIGHT");
+    auto &f = app().form;
+    f.setWidth(number(w[1]));
+    f.setHeight(number(w[2]));
+    app().guard([&] { app().Form_Resize(); });
+}
+
+void Driver::move(const Words &w) {
+    need(w, 3, "move LEFT TOP");
+    app().form.setLeft(number(w[1]));
+    app().form.setTop(number(w[2]));
+}
+
+void Driver::answer(const Words &w) {
+    using Kind = headless::ScriptedAnswer::Kind;
+    if (w.size() < 2) throw DriverError("usage: answer yes|no|cancel|ok|input|file|colour|font ...");
+    const auto &kind = w[1].text;
+    headless::ScriptedAnswer a;
+    a.kind = Kind::Button;
+    if (kind == "yes" || kind == "no" || kind == "ok" || (kind == "cancel" && w.size() == 2)) {
+        need(w, 2, "answer yes|no|cancel|ok");
+        a.button = kind == "yes"  ? platform::Answer::Yes
+                   : kind == "no" ? platform::Answer::No
+                   : kind == "ok" ? platform::Answer::Ok
+                                  : platform::Answer::Cancel;
+    } else if (kind == "input" || kind == "file") {
+        need(w, 3, "answer input|file \"text\"|cancel");
+        a.kind = kind == "input" ? Kind::Input : Kind::File;
+        if (!w[2].quoted && w[2].text == "cancel")
+            a.cancel = true;
+        else
+            a.text = headless::toApp(w[2].text);
+    } else if (kind == "colour") {
+        need(w, 3, "answer colour N|cancel");
+        a.kind = Kind::Colour;
+        if (w[2].text == "cancel")
+            a.cancel = true;
+        else
+            a.colour = number(w[2]);
+    } else if (kind == "font") {
+        a.kind = Kind::Font;
+        if (w.size() == 3 && w[2].text == "cancel") {
+            a.cancel = true;
+        } else {
+            need(w, 4, "answer font \"Name\" SIZE|cancel");
+            a.text = headless::toApp(w[2].text);
+            try {
+                a.size = std::stod(w[3].text);
+            } catch (const std::logic_error &) {
+                throw DriverError("not a size: " + w[3].text);
+            }
+        }
+    } else {
+        throw DriverError("unknown answer: " + joinFrom(w, 1));
+    }
+    platform_.dialogs.queue(std::move(a));
+}
+
+void Driver::environment(const Words &w) {
+    const auto &cmd = w[0].text;
+    need(w, 2, "printer ok|fail|none, browser \"path\"|none, launch ok|fail, date MM-DD-YYYY");
+    const auto &v = w[1].text;
+    if (cmd == "printer") {
+        using S = headless::HeadlessPrinter::State;
+        if (v == "ok") platform_.printer.state = S::Ok;
+        else if (v == "fail") platform_.printer.state = S::Fail;
+        else if (v == "none") platform_.printer.state = S::None;
+        else throw DriverError("usage: printer ok|fail|none");
+    } else if (cmd == "browser") {
+        if (!w[1].quoted && v == "none") platform_.shell.browser.reset();
+        else platform_.shell.browser = headless::toApp(v);
+    } else if (cmd == "launch") {
+        if (v != "ok" && v != "fail") throw DriverError("usage: launch ok|fail");
+        platform_.shell.launchOk = v == "ok";
+    } else if (cmd == "date") {
+        int m = 0, d = 0, y = 0;
+        char a = 0, b = 0;
+        if (std::sscanf(v.c_str(), "%d%c%d%c%d", &m, &a, &d, &b, &y) != 5 || a != '-' || b != '-' ||
+            m < 1 || m > 12 || d < 1 || d > 31)
+            throw DriverError("usage: date MM-DD-YYYY");
+        platform_.clock.date = {m, d, y};
+    }
+}
+
+} // namespace drive

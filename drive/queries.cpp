@@ -1,0 +1,174 @@
+// The driver's queries: they print state and change nothing.
+#include "drive/driver.h"
+
+#include "platform/text.h"
+
+namespace drive {
+
+using headless::DriverError;
+using headless::quote;
+
+namespace {
+
+const char *yesNo(bool b) { return b ? "yes" : "no"; }
+std::string num(double v) { return text::shortestDecimal(v); }
+
+// Controls that stand inside a frame are shown only while their frame is.
+const char *frameOf(const std::string &name) {
+    static const char *macro[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro",
+                                  "btn_Web1", "btn_WebIndex", "btn_PageStyle", "Label2", "File1"};
+    static const char *move[] = {"ChangeName", "DeleteItem", "MoveCancel", "MoveEd", "Label1"};
+    for (auto *n : macro)
+        if (name == n) return "MacroFrame";
+    for (auto *n : move)
+        if (name == n) return "MoveBox";
+    return nullptr;
+}
+
+std::string stripWindow(const std::string &name) {
+    if (name.starts_with("MainScreen.")) return name.substr(11);
+    if (name.starts_with("ConfigForm.")) throw DriverError("not yet supported: " + name);
+    return name;
+}
+
+} // namespace
+
+ui::Control &Driver::control(const std::string &qualified) {
+    auto name = stripWindow(qualified);
+    auto *c = app().control(name);
+    if (!c) {
+        if (name == "ConfigForm") throw DriverError("not yet supported: ConfigForm");
+        throw DriverError("no control " + qualified);
+    }
+    return *c;
+}
+
+bool Driver::shown(const ui::Control &c) const {
+    if (!c.visible()) return false;
+    if (const char *frame = frameOf(c.name())) return app_->control(frame)->visible();
+    return true;
+}
+
+void Driver::show(const Words &w) {
+    if (w.size() < 2) throw DriverError("usage: show WHAT");
+    const auto &what = w[1].text;
+    auto needArg = [&] {
+        if (w.size() != 3) throw DriverError("usage: show " + what + " NAME");
+        return w[2].text;
+    };
+    if (w.size() == 2 && (what == "CatList" || what == "StdList" || what == "TmpList" || what == "File1"))
+        return showList(what);
+    if (what == "status") {
+        out_ << "status";
+        for (const auto &p : app().StatusBar1.panels) out_ << " " << quote(p.text);
+        out_ << "\n";
+    } else if (what == "title") {
+        out_ << "title " << quote(app().form.caption()) << "\n";
+    } else if (what == "menu") {
+        auto name = needArg();
+        auto *m = app().menu.find(name);
+        if (!m) throw DriverError("no menu item " + name);
+        out_ << "menu " << name << " caption=" << quote(m->caption) << " enabled=" << yesNo(m->enabled)
+             << " checked=" << yesNo(m->checked) << " visible=" << yesNo(m->visible) << "\n";
+    } else if (what == "toolbar") {
+        auto &bar = app().Toolbar1;
+        out_ << "toolbar visible=" << yesNo(bar.visible()) << "\n";
+        for (const auto &b : bar.buttons)
+            if (!b.separator())
+                out_ << "  " << b.key << " enabled=" << yesNo(b.enabled) << " tip=" << quote(b.toolTip)
+                     << "\n";
+    } else if (what == "text") {
+        auto name = needArg();
+        auto &c = control(name);
+        std::string value;
+        if (auto *t = dynamic_cast<ui::TextBox *>(&c)) value = t->text();
+        else if (auto *l = dynamic_cast<ui::Captioned *>(&c)) value = l->caption();
+        else if (auto *f = dynamic_cast<ui::Form *>(&c)) value = f->caption();
+        else throw DriverError(name + " has no text");
+        out_ << "text " << name << " " << quote(value) << "\n";
+    } else if (what == "visible") {
+        auto name = needArg();
+        out_ << "visible " << name << " " << yesNo(shown(control(name))) << "\n";
+    } else if (what == "tip") {
+        auto name = needArg();
+        out_ << "tip " << name << " " << quote(control(name).toolTip()) << "\n";
+    } else if (what == "font") {
+        auto name = needArg();
+        auto &c = control(name);
+        if (!c.hasFont()) throw DriverError(name + " has no font");
+        out_ << "font " << name << " name=" << quote(c.font().name) << " size=" << num(c.font().size)
+             << " bold=" << yesNo(c.font().bold) << "\n";
+    } else if (what == "config") {
+        app();
+        showConfig();
+    } else if (what == "globals") {
+        showGlobals();
+    } else if (what == "layout") {
+        showLayout();
+    } else if (what == "pointer") {
+        out_ << "pointer " << (app().form.busyPointer() ? "busy" : "normal") << "\n";
+    } else if (what == "printer") {
+        platform_.printer.report(out_);
+    } else if (what == "clipboard") {
+        const auto &t = platform_.clipboard.text();
+        if (t) out_ << "clipboard " << quote(*t) << "\n";
+        else out_ << "clipboard empty\n";
+    } else if (what == "launches") {
+        platform_.shell.report(out_);
+    } else if (what == "checked" || what == "colour" || what == "picture") {
+        throw DriverError("not yet supported: show " + what);
+    } else {
+        throw DriverError("unknown query: show " + what);
+    }
+}
+
+void Driver::showList(const std::string &name) {
+    if (name == "File1") {
+        auto &f = app().File1;
+        out_ << "File1 count=" << f.files().size() << " index=" << f.listIndex() << "\n";
+        for (std::size_t i = 0; i < f.files().size(); ++i)
+            out_ << (static_cast<int>(i) == f.listIndex() ? "* " : "  ") << "#" << i << " "
+                 << quote(f.files()[i]) << "\n";
+        return;
+    }
+    auto *l = app().listBox(name);
+    out_ << name << " count=" << l->count() << " index=" << l->listIndex() << "\n";
+    const bool ticks = l->checkBoxes();
+    for (int i = 0; i < l->count(); ++i) {
+        out_ << (i == l->listIndex() ? "* " : "  ") << "#" << i;
+        if (ticks) out_ << (l->ticked(i) ? " [x]" : " [ ]");
+        out_ << " " << quote(l->text(i)) << "\n";
+    }
+}
+
+void Driver::showLayout() {
+    auto &a = app();
+    const ui::Control *controls[] = {&a.StdList, &a.CatList,  &a.TmpList, &a.EditorBox,
+                                     &a.MacroFrame, &a.File1, &a.MoveBox};
+    for (const auto *c : controls)
+        out_ << "layout " << c->name() << " " << num(c->left()) << " " << num(c->top()) << " "
+             << num(c->width()) << " " << num(c->height()) << "\n";
+}
+
+void Driver::showConfig() {
+    const auto &cfg = app_->config;
+    for (const auto &f : ConfigRecord::fields()) {
+        if (std::string_view(f.name) == "PageOffset")
+            out_ << "config PageOffset " << cfg.pageOffset() << "\n";
+        else
+            out_ << "config " << f.name << " " << quote(cfg.field(f.name)) << "\n";
+    }
+}
+
+void Driver::showGlobals() {
+    const auto &g = app().g;
+    out_ << "global DataPath " << quote(g.DataPath) << "\n"
+         << "global CurrentListFile " << quote(g.CurrentListFile) << "\n"
+         << "global CurrentListName " << quote(g.CurrentListName) << "\n"
+         << "global CurrentRecipe " << quote(g.CurrentRecipe) << "\n"
+         << "global RecipeTextChanged " << quote(g.RecipeTextChanged ? "True" : "False") << "\n"
+         << "global PageFolder " << quote(g.PageFolder) << "\n"
+         << "global HostName " << quote(g.HostName) << "\n";
+}
+
+} // namespace drive

@@ -1,0 +1,194 @@
+#include "platform/controls.h"
+
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+
+bool lessNoCase(const std::string &a, const std::string &b) { return text::compareNoCase(a, b) < 0; }
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    // Only the "*.ext" form is used; compare the extension without case.
+    if (pattern.starts_with("*")) {
+        auto tail = pattern.substr(1);
+        if (name.size() < tail.size()) return false;
+        auto end = name.substr(name.size() - tail.size());
+        return text::upper(end) == text::upper(tail);
+    }
+    return text::upper(name) == text::upper(pattern);
+}
+
+} // namespace
+
+void ListBox::setListIndex(int i) {
+    if (i < -1 || i >= count()) i = -1;
+    if (listIndex_ == i) return;
+    listIndex_ = i;
+    listChanged.emit(Change::Current, i);
+}
+
+std::string ListBox::currentText() const { return listIndex_ < 0 ? std::string() : text(listIndex_); }
+
+int ListBox::addItem(std::string t, bool tick) {
+    int at = count();
+    if (sorted_) {
+        auto pos = std::upper_bound(entries_.begin(), entries_.end(), t,
+                                    [](const std::string &v, const Entry &e) {
+                                        return lessNoCase(v, e.text);
+                                    });
+        at = static_cast<int>(pos - entries_.begin());
+    }
+    insertItem(at, std::move(t), tick);
+    return at;
+}
+
+void ListBox::addItems(std::vector<Entry> batch) {
+    if (batch.empty()) return;
+    if (!entries_.empty()) {
+        for (auto &e : batch) addItem(std::move(e.text), e.ticked);
+        return;
+    }
+    entries_ = std::move(batch);
+    for (const auto &e : entries_) indexAdd(e.text);
+    if (sorted_)
+        std::stable_sort(entries_.begin(), entries_.end(),
+                         [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); });
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
+}
+
+void ListBox::insertItem(int index, std::string t, bool tick) {
+    index = std::clamp(index, 0, count());
+    indexAdd(t);
+    entries_.insert(entries_.begin() + index, Entry{std::move(t), tick});
+    if (listIndex_ >= index) ++listIndex_;
+    listChanged.emit(Change::Inserted, index);
+}
+
+void ListBox::removeItem(int index) {
+    if (index < 0 || index >= count()) return;
+    indexRemove(entries_[static_cast<std::size_t>(index)].text);
+    entries_.erase(entries_.begin() + index);
+    if (listIndex_ == index)
+        listIndex_ = -1;
+    else if (listIndex_ > index)
+        --listIndex_;
+    listChanged.emit(Change::Removed, index);
+}
+
+void ListBox::clear() {
+    entries_.clear();
+    trimmedCounts_.clear();
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
+}
+
+bool ListBox::containsTrimmed(std::string_view t) const {
+    return trimmedCounts_.find(std::string(text::trim(t))) != trimmedCounts_.end();
+}
+
+void ListBox::indexAdd(const std::string &t) { ++trimmedCounts_[std::string(text::trim(t))]; }
+
+void ListBox::indexRemove(const std::string &t) {
+    auto it = trimmedCounts_.find(std::string(text::trim(t)));
+    if (it != trimmedCounts_.end() && --it->second == 0) trimmedCounts_.erase(it);
+}
+
+void ListBox::setTicked(int i, bool t) {
+    auto &e = entries_.at(static_cast<std::size_t>(i));
+    if (e.ticked == t) return;
+    e.ticked = t;
+    listChanged.emit(Change::Ticked, i);
+}
+
+void FileListBox::refresh() {
+    files_.clear();
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(path, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        auto name = entry.path().filename().string();
+        if (matchesPattern(name, pattern)) files_.push_back(name);
+    }
+    std::sort(files_.begin(), files_.end(), lessNoCase);
+    listIndex_ = -1;
+    changed.emit();
+}
+
+MenuBar::~MenuBar() {
+    for (auto *m : all_) delete m;
+}
+
+MenuItem &MenuBar::add(MenuItem *parent, std::string name, std::string caption,
+                       std::string shortcut) {
+    auto *m = new MenuItem;
+    m->name = std::move(name);
+    m->caption = std::move(caption);
+    m->shortcut = std::move(shortcut);
+    all_.push_back(m);
+    (parent ? parent->children : menus_).push_back(m);
+    return *m;
+}
+
+MenuItem &MenuBar::separator(MenuItem *parent, std::string name) {
+    auto &m = add(parent, std::move(name), "-");
+    m.separator = true;
+    return m;
+}
+
+MenuItem *MenuBar::find(const std::string &name) const {
+    for (auto *m : all_)
+        if (m->name == name) return m;
+    return nullptr;
+}
+
+MenuItem &MenuBar::item(const std::string &name) const {
+    auto *m = find(name);
+    if (!m) throw std::logic_error("no menu item " + name);
+    return *m;
+}
+
+void MenuBar::setChecked(const std::string &name, bool v) {
+    item(name).checked = v;
+    changed.emit();
+}
+void MenuBar::setEnabled(const std::string &name, bool v) {
+    item(name).enabled = v;
+    changed.emit();
+}
+void MenuBar::setVisible(const std::string &name, bool v) {
+    item(name).visible = v;
+    changed.emit();
+}
+void MenuBar::setCaption(const std::string &name, std::string c) {
+    item(name).caption = std::move(c);
+    changed.emit();
+}
+
+void Toolbar::setButtonEnabled(int position, bool e) {
+    buttons.at(static_cast<std::size_t>(position - 1)).enabled = e;
+    changed.emit();
+}
+
+ToolButton *Toolbar::find(const std::string &key) {
+    for (auto &b : buttons)
+        if (!b.separator() && b.key == key) return &b;
+    return nullptr;
+}
+
+void Toolbar::clearToolTips() {
+    for (auto &b : buttons) b.toolTip.clear();
+    changed.emit();
+}
+
+void StatusBar::setPanelText(int position, std::string t) {
+    panels.at(static_cast<std::size_t>(position - 1)).text = std::move(t);
+    changed.emit();
+}
+
+} // namespace ui

@@ -1,0 +1,289 @@
+// Plain models of the window controls. They hold every piece of state a control shows
+// and tell their observers when it changes; the Qt front end renders them and the
+// headless front end reads them. No Qt here.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ui {
+
+using Twips = double;
+
+struct Font {
+    std::string name = "MS Sans Serif";
+    double size = 8.25;
+    bool bold = false;
+};
+
+// Observers of a control; each is called after a change.
+template <typename... Args> class Signal {
+public:
+    using Slot = std::function<void(Args...)>;
+    void connect(Slot s) { slots_.push_back(std::move(s)); }
+    void emit(Args... args) const {
+        for (const auto &s : slots_) s(args...);
+    }
+
+private:
+    std::vector<Slot> slots_;
+};
+
+class Control {
+public:
+    explicit Control(std::string name) : name_(std::move(name)) {}
+    virtual ~Control() = default;
+    Control(const Control &) = delete;
+    Control &operator=(const Control &) = delete;
+
+    const std::string &name() const { return name_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v) { set(visible_, v); }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v) { set(enabled_, v); }
+
+    // Controls without a tool tip (frames, hidden helpers) keep hasToolTip false.
+    bool hasToolTip() const { return hasToolTip_; }
+    const std::string &toolTip() const { return toolTip_; }
+    void setToolTip(std::string t) {
+        hasToolTip_ = true;
+        set(toolTip_, std::move(t));
+    }
+
+    bool hasFont() const { return hasFont_; }
+    const Font &font() const { return font_; }
+    void setFont(Font f) {
+        hasFont_ = true;
+        font_ = std::move(f);
+        changed.emit();
+    }
+    void setBold(bool b) {
+        if (!hasFont_) return;
+        font_.bold = b;
+        changed.emit();
+    }
+
+    Twips left() const { return left_; }
+    Twips top() const { return top_; }
+    Twips width() const { return width_; }
+    Twips height() const { return height_; }
+    void setLeft(Twips v) { set(left_, v); }
+    void setTop(Twips v) { set(top_, v); }
+    void setWidth(Twips v) { set(width_, v); }
+    void setHeight(Twips v) { set(height_, v); }
+    void setBounds(Twips l, Twips t, Twips w, Twips h) {
+        left_ = l;
+        top_ = t;
+        width_ = w;
+        height_ = h;
+        changed.emit();
+    }
+
+    Signal<> changed;
+
+protected:
+    template <typename T> void set(T &field, T value) {
+        if (field == value) return;
+        field = std::move(value);
+        changed.emit();
+    }
+
+private:
+    std::string name_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool hasToolTip_ = false;
+    std::string toolTip_;
+    bool hasFont_ = false;
+    Font font_;
+    Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+};
+
+class TextBox : public Control {
+public:
+    using Control::Control;
+    const std::string &text() const { return text_; }
+    void setText(std::string t) { set(text_, std::move(t)); }
+    // Longest text the user may type; 0 for no limit.
+    std::size_t maxLength = 0;
+    bool multiLine = false;
+
+private:
+    std::string text_;
+};
+
+// Labels, frames and buttons: a caption and nothing else of their own.
+class Captioned : public Control {
+public:
+    using Control::Control;
+    const std::string &caption() const { return caption_; }
+    void setCaption(std::string c) { set(caption_, std::move(c)); }
+
+private:
+    std::string caption_;
+};
+using Label = Captioned;
+using Frame = Captioned;
+using Button = Captioned;
+
+// A list box. A sorted one keeps entries in case-insensitive order as they are added;
+// an explicit insert stays where it was put. With checkBoxes, each entry has a tick.
+class ListBox : public Control {
+public:
+    struct Entry {
+        std::string text;
+        bool ticked = false;
+    };
+    enum class Change { Reset, Inserted, Removed, Ticked, Current };
+
+    ListBox(std::string name, bool sorted, bool checkBoxes = false)
+        : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
+
+    bool sorted() const { return sorted_; }
+    bool checkBoxes() const { return checkBoxes_; }
+    int count() const { return static_cast<int>(entries_.size()); }
+    const std::string &text(int i) const { return entries_.at(static_cast<std::size_t>(i)).text; }
+    bool ticked(int i) const { return entries_.at(static_cast<std::size_t>(i)).ticked; }
+    const std::vector<Entry> &entries() const { return entries_; }
+
+    // The current (highlighted) entry, -1 when none.
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i);
+    // Text of the current entry, "" when none.
+    std::string currentText() const;
+
+    // Adds at the sorted place (after equal entries) or at the end; returns the index.
+    int addItem(std::string text, bool ticked = false);
+    // Adds many at once: into an empty sorted list this sorts once instead of inserting.
+    void addItems(std::vector<Entry> entries);
+    void insertItem(int index, std::string text, bool ticked = false);
+    void removeItem(int index);
+    void clear();
+    void setTicked(int i, bool t);
+
+    // Whether some entry's text, with surrounding spaces removed, equals `text` with
+    // surrounding spaces removed. Hashed, so duplicate tests do not walk the list.
+    bool containsTrimmed(std::string_view text) const;
+
+    // Reports each change with the index it concerns (-1 for Reset and Current).
+    Signal<Change, int> listChanged;
+
+private:
+    void indexAdd(const std::string &text);
+    void indexRemove(const std::string &text);
+
+    bool sorted_;
+    bool checkBoxes_;
+    std::vector<Entry> entries_;
+    int listIndex_ = -1;
+    std::unordered_map<std::string, int> trimmedCounts_;
+};
+
+// A list of the files of one folder that match a pattern (as "*.rcp").
+class FileListBox : public Control {
+public:
+    using Control::Control;
+    std::string path;
+    std::string pattern;
+    const std::vector<std::string> &files() const { return files_; }
+    int listIndex() const { return listIndex_; }
+    void setListIndex(int i) { set(listIndex_, i); }
+    // Reads the folder again; names sorted case-insensitively, the pattern matched
+    // without regard to case.
+    void refresh();
+
+private:
+    std::vector<std::string> files_;
+    int listIndex_ = -1;
+};
+
+struct MenuItem {
+    std::string name;
+    std::string caption;
+    std::string shortcut; // as "Ctrl+C", "F1"; empty when none
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    bool separator = false;
+    std::vector<MenuItem *> children; // owned by the menu bar
+};
+
+class MenuBar : public Control {
+public:
+    using Control::Control;
+    ~MenuBar() override;
+    // Adds a top-level menu or, with a parent, an item; returns it for further setting.
+    MenuItem &add(MenuItem *parent, std::string name, std::string caption,
+                  std::string shortcut = {});
+    MenuItem &separator(MenuItem *parent, std::string name);
+    MenuItem *find(const std::string &name) const;
+    MenuItem &item(const std::string &name) const; // throws when unknown
+    const std::vector<MenuItem *> &menus() const { return menus_; }
+
+    void setChecked(const std::string &name, bool v);
+    void setEnabled(const std::string &name, bool v);
+    void setVisible(const std::string &name, bool v);
+    void setCaption(const std::string &name, std::string c);
+
+private:
+    std::vector<MenuItem *> all_;
+    std::vector<MenuItem *> menus_;
+};
+
+struct ToolButton {
+    std::string key; // empty for a separator
+    std::string toolTip;
+    bool enabled = true;
+    bool separator() const { return key.empty(); }
+};
+
+class Toolbar : public Control {
+public:
+    using Control::Control;
+    std::vector<ToolButton> buttons;
+    // Position counted from 1, as the buttons are numbered.
+    void setButtonEnabled(int position, bool e);
+    ToolButton *find(const std::string &key);
+    void clearToolTips();
+};
+
+struct Panel {
+    std::string key;
+    std::string text;
+    std::string toolTip;
+};
+
+class StatusBar : public Control {
+public:
+    using Control::Control;
+    std::vector<Panel> panels;
+    void setPanelText(int position, std::string text); // from 1
+};
+
+// A top-level window: its caption, outer position and size, the size of its frame, and
+// the mouse pointer shown over it.
+class Form : public Control {
+public:
+    using Control::Control;
+    const std::string &caption() const { return caption_; }
+    void setCaption(std::string c) { set(caption_, std::move(c)); }
+    bool busyPointer() const { return busy_; }
+    void setBusyPointer(bool b) { set(busy_, b); }
+
+    // Frame metrics in twips, supplied by the front end that draws the window.
+    Twips borderWidth = 60;
+    Twips captionHeight = 345;
+    Twips menuHeight = 300;
+    Twips insideWidth() const { return width() - 2 * borderWidth; }
+    Twips insideHeight() const { return height() - 2 * borderWidth - captionHeight - menuHeight; }
+
+private:
+    std::string caption_;
+    bool busy_ = false;
+};
+
+} // namespace ui

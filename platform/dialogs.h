@@ -1,0 +1,60 @@
+// The modal dialogs the application asks the user through.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ui {
+class Form;
+}
+
+namespace platform {
+
+enum class Buttons { OK, OKCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Question, Exclamation };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct MessageBox {
+    std::string text;
+    std::string title;
+    Buttons buttons = Buttons::OK;
+    Icon icon = Icon::None;
+    int defaultButton = 1; // 1..3, counted from the left
+};
+
+struct FileDialog {
+    std::string title;
+    std::string filter; // "Description|*.ext"
+    std::string fileName;
+    std::string folder;
+};
+
+struct FontChoice {
+    std::string name;
+    double size = 10;
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Answer message(const MessageBox &box) = 0;
+    // Nothing when cancelled.
+    virtual std::optional<std::string> input(const std::string &prompt, const std::string &title,
+                                             const std::string &defaultAnswer) = 0;
+    virtual std::optional<std::string> openFile(const FileDialog &d) = 0;
+    virtual std::optional<std::string> saveFile(const FileDialog &d) = 0;
+    virtual std::optional<long> colour(long initial) = 0;
+    virtual std::optional<FontChoice> font(const std::string &proposed) = 0;
+    // The report of an error that no command handles; the application goes on.
+    virtual void error(int number, const std::string &description) = 0;
+};
+
+// Shows and closes the secondary windows (the title window, the style window).
+class Forms {
+public:
+    virtual ~Forms() = default;
+    virtual void show(ui::Form &form) = 0;
+    virtual void close(ui::Form &form) = 0;
+};
+
+} // namespace platform

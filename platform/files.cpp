@@ -1,0 +1,228 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace files {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+std::string directoryOf(const std::string &path) {
+    auto p = path.find_last_of('/');
+    if (p == std::string::npos) return ".";
+    return p == 0 ? "/" : path.substr(0, p);
+}
+
+} // namespace
+
+FileError errorFromErrno(int e, const std::string &path) {
+    int number = err::PathFileAccess;
+    const char *what = "Path/File access error";
+    switch (e) {
+    case ENOENT:
+        if (!isDirectory(directoryOf(path))) {
+            number = err::PathNotFound;
+            what = "Path not found";
+        } else {
+            number = err::FileNotFound;
+            what = "File not found";
+        }
+        break;
+    case EACCES:
+    case EPERM:
+        number = err::PermissionDenied;
+        what = "Permission denied";
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        number = err::DiskFull;
+        what = "Disk full";
+        break;
+    case EIO:
+        number = err::DeviceIo;
+        what = "Device I/O error";
+        break;
+    case EEXIST:
+        number = err::FileExists;
+        what = "File already exists";
+        break;
+    default:
+        break;
+    }
+    return FileError(number, std::string(what) + ": " + path + " (" + std::strerror(e) + ")");
+}
+
+bool exists(const std::string &path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+bool isDirectory(const std::string &path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+void ensureExists(const std::string &path) {
+    Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
+    if (f.fd < 0) throw errorFromErrno(errno, path);
+}
+
+std::uint64_t length(const std::string &path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT) return 0;
+        throw errorFromErrno(errno, path);
+    }
+    return static_cast<std::uint64_t>(st.st_size);
+}
+
+void remove(const std::string &path) {
+    if (::unlink(path.c_str()) != 0) throw errorFromErrno(errno, path);
+}
+
+void removeIfExists(const std::string &path) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw errorFromErrno(errno, path);
+}
+
+void rename(const std::string &from, const std::string &to) {
+    if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, from);
+}
+
+void copy(const std::string &from, const std::string &to) { writeAtomic(to, readAll(from)); }
+
+std::string readAll(const std::string &path) {
+    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) {
+        if (errno == ENOENT) return {};
+        throw errorFromErrno(errno, path);
+    }
+    std::string data;
+    struct stat st;
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        auto n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw errorFromErrno(errno, path);
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<std::size_t>(n));
+    }
+    return data;
+}
+
+void writeAtomic(const std::string &path, std::string_view content) {
+    writeAtomicWith(path, content, [](int fd, const char *data, std::size_t size) {
+        return static_cast<long>(::write(fd, data, size));
+    });
+}
+
+void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    std::string temp = path + ".saving-XXXXXX";
+    Fd f{::mkstemp(temp.data())};
+    if (f.fd < 0) throw errorFromErrno(errno, path);
+    auto fail = [&](int e) {
+        ::unlink(temp.c_str());
+        return errorFromErrno(e, path);
+    };
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    if (::fchmod(f.fd, 0666 & ~mask) != 0) throw fail(errno);
+    std::size_t done = 0;
+    while (done < content.size()) {
+        long n = write(f.fd, content.data() + done, content.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw fail(errno);
+        }
+        if (n == 0) throw fail(ENOSPC);
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(f.fd) != 0) throw fail(errno);
+    if (::close(f.fd) != 0) {
+        f.fd = -1;
+        throw fail(errno);
+    }
+    f.fd = -1;
+    if (::rename(temp.c_str(), path.c_str()) != 0) throw fail(errno);
+}
+
+std::vector<std::string> splitLines(std::string_view s) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\r' || s[i] == '\n') {
+            lines.emplace_back(s.substr(start, i - start));
+            if (s[i] == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++i;
+            start = i + 1;
+        }
+    }
+    if (start < s.size()) lines.emplace_back(s.substr(start));
+    return lines;
+}
+
+std::vector<std::string> readLines(const std::string &path) { return splitLines(readAll(path)); }
+
+std::string joinLines(const std::vector<std::string> &lines) {
+    std::string out;
+    std::size_t total = 0;
+    for (const auto &l : lines) total += l.size() + 2;
+    out.reserve(total);
+    for (const auto &l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength) {
+    auto whole = static_cast<std::size_t>(bytes / recordLength);
+    auto rest = static_cast<std::size_t>(bytes % recordLength);
+    if (rest * 2 > recordLength) return whole + 1;
+    if (rest * 2 == recordLength && rest != 0 && whole % 2 == 1) return whole + 1;
+    return whole;
+}
+
+RecordFile::RecordFile(std::string path, std::size_t recordLength)
+    : path_(std::move(path)), recordLength_(recordLength) {
+    ensureExists(path_);
+    data_ = readAll(path_);
+    // A damaged file's partial last record reads as what is there padded with spaces;
+    // a fragment too short to count as a record is not one.
+    data_.resize(count() * recordLength_, ' ');
+}
+
+std::string RecordFile::read(std::size_t n) const {
+    std::size_t offset = (n - 1) * recordLength_;
+    std::string r;
+    if (offset < data_.size()) r = data_.substr(offset, recordLength_);
+    r.resize(recordLength_, ' ');
+    return r;
+}
+
+
+std::string_view RecordFile::view(std::size_t n) const {
+    return std::string_view(data_).substr((n - 1) * recordLength_, recordLength_);
+}
+
+void RecordFile::write(std::size_t n, std::string_view record) {
+    std::size_t offset = (n - 1) * recordLength_;
+    std::string rec = std::string(record.substr(0, recordLength_));
+    rec.resize(recordLength_, ' ');
+    if (data_.size() < offset + recordLength_) data_.resize(offset + recordLength_, '\0');
+    data_.replace(offset, recordLength_, rec);
+}
+
+} // namespace files

@@ -1,0 +1,255 @@
+#include "platform/headless/headless_platform.h"
+
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace headless {
+
+namespace {
+
+const char *buttonsName(platform::Buttons b) {
+    switch (b) {
+    case platform::Buttons::OK: return "OK";
+    case platform::Buttons::OKCancel: return "OKCancel";
+    case platform::Buttons::YesNo: return "YesNo";
+    case platform::Buttons::YesNoCancel: return "YesNoCancel";
+    }
+    return "OK";
+}
+
+const char *iconName(platform::Icon i) {
+    switch (i) {
+    case platform::Icon::None: return "none";
+    case platform::Icon::Information: return "information";
+    case platform::Icon::Question: return "question";
+    case platform::Icon::Exclamation: return "exclamation";
+    }
+    return "none";
+}
+
+const char *answerName(platform::Answer a) {
+    switch (a) {
+    case platform::Answer::Ok: return "Ok";
+    case platform::Answer::Cancel: return "Cancel";
+    case platform::Answer::Yes: return "Yes";
+    case platform::Answer::No: return "No";
+    }
+    return "Ok";
+}
+
+bool offered(platform::Buttons b, platform::Answer a) {
+    using platform::Answer;
+    switch (b) {
+    case platform::Buttons::OK: return a == Answer::Ok;
+    case platform::Buttons::OKCancel: return a == Answer::Ok || a == Answer::Cancel;
+    case platform::Buttons::YesNo: return a == Answer::Yes || a == Answer::No;
+    case platform::Buttons::YesNoCancel: return a != Answer::Ok;
+    }
+    return false;
+}
+
+std::string sizeText(double size) { return text::shortestDecimal(size); }
+
+} // namespace
+
+ScriptedAnswer HeadlessDialogs::take(ScriptedAnswer::Kind kind, const char *what) {
+    if (answers_.empty()) throw DriverError(std::string("no answer queued for the ") + what);
+    if (answers_.front().kind != kind)
+        throw DriverError(std::string("the next queued answer does not fit the ") + what);
+    auto a = std::move(answers_.front());
+    answers_.pop_front();
+    return a;
+}
+
+platform::Answer HeadlessDialogs::message(const platform::MessageBox &box) {
+    out_ << "msgbox title=" << quote(box.title) << " text=" << quote(box.text)
+         << " buttons=" << buttonsName(box.buttons) << " icon=" << iconName(box.icon)
+         << " default=" << box.defaultButton << " -> ";
+    platform::Answer answer = platform::Answer::Ok;
+    if (box.buttons != platform::Buttons::OK) {
+        try {
+            auto a = take(ScriptedAnswer::Kind::Button, "message box");
+            if (!offered(box.buttons, a.button))
+                throw DriverError(std::string("the message box has no button ") +
+                                  answerName(a.button));
+            answer = a.button;
+        } catch (const DriverError &) {
+            out_ << "(no answer)\n";
+            throw;
+        }
+    }
+    out_ << answerName(answer) << "\n";
+    return answer;
+}
+
+std::optional<std::string> HeadlessDialogs::input(const std::string &prompt,
+                                                  const std::string &title,
+                                                  const std::string &defaultAnswer) {
+    out_ << "inputbox title=" << quote(title) << " prompt=" << quote(prompt)
+         << " default=" << quote(defaultAnswer) << " -> ";
+    ScriptedAnswer a;
+    try {
+        a = take(ScriptedAnswer::Kind::Input, "input box");
+    } catch (const DriverError &) {
+        out_ << "(no answer)\n";
+        throw;
+    }
+    if (a.cancel) {
+        out_ << "cancel\n";
+        return std::nullopt;
+    }
+    out_ << quote(a.text) << "\n";
+    return a.text;
+}
+
+std::optional<std::string> HeadlessDialogs::fileDialog(const char *mode,
+                                                       const platform::FileDialog &d) {
+    out_ << "filedialog " << mode << " title=" << quote(d.title) << " filter=" << quote(d.filter)
+         << " name=" << quote(d.fileName) << " folder=" << quote(d.folder) << " -> ";
+    ScriptedAnswer a;
+    try {
+        a = take(ScriptedAnswer::Kind::File, "file dialog");
+    } catch (const DriverError &) {
+        out_ << "(no answer)\n";
+        throw;
+    }
+    if (a.cancel) {
+        out_ << "cancel\n";
+        return std::nullopt;
+    }
+    // The transcript shows the path as the script gave it, so it does not depend on
+    // where the application folder lies; the application gets the full path.
+    out_ << quote(a.text) << "\n";
+    if (!a.text.empty() && a.text[0] == '/') return a.text;
+    return appDir_ + a.text;
+}
+
+std::optional<std::string> HeadlessDialogs::openFile(const platform::FileDialog &d) {
+    return fileDialog("open", d);
+}
+
+std::optional<std::string> HeadlessDialogs::saveFile(const platform::FileDialog &d) {
+    return fileDialog("save", d);
+}
+
+std::optional<long> HeadlessDialogs::colour(long) {
+    out_ << "colourdialog -> ";
+    ScriptedAnswer a;
+    try {
+        a = take(ScriptedAnswer::Kind::Colour, "colour dialog");
+    } catch (const DriverError &) {
+        out_ << "(no answer)\n";
+        throw;
+    }
+    if (a.cancel) {
+        out_ << "cancel\n";
+        return std::nullopt;
+    }
+    out_ << a.colour << "\n";
+    return a.colour;
+}
+
+std::optional<platform::FontChoice> HeadlessDialogs::font(const std::string &proposed) {
+    out_ << "fontdialog proposed=" << quote(proposed) << " -> ";
+    ScriptedAnswer a;
+    try {
+        a = take(ScriptedAnswer::Kind::Font, "font dialog");
+    } catch (const DriverError &) {
+        out_ << "(no answer)\n";
+        throw;
+    }
+    if (a.cancel) {
+        out_ << "cancel\n";
+        return std::nullopt;
+    }
+    out_ << quote(a.text) << " " << sizeText(a.size) << "\n";
+    return platform::FontChoice{a.text, a.size};
+}
+
+void HeadlessDialogs::error(int number, const std::string &description) {
+    out_ << "error " << number << " " << quote(description) << "\n";
+}
+
+void HeadlessDialogs::show(ui::Form &form) { out_ << "form " << form.name() << " shown\n"; }
+
+void HeadlessDialogs::close(ui::Form &form) { out_ << "form " << form.name() << " closed\n"; }
+
+void HeadlessPrinter::check() {
+    if (state == State::Fail) throw files::FileError(482, "Printer error");
+    if (state == State::None) throw files::FileError(484, "Printer driver unavailable");
+}
+
+HeadlessPrinter::Document &HeadlessPrinter::current() {
+    if (!open_) {
+        documents_.push_back({++counter_, font_, size_, bold_, {}, false});
+        open_ = true;
+    }
+    return documents_.back();
+}
+
+void HeadlessPrinter::setFont(const std::string &name, double size, bool bold) {
+    check();
+    font_ = name;
+    size_ = size;
+    bold_ = bold;
+}
+
+void HeadlessPrinter::printLine(const std::string &line) {
+    check();
+    current().lines.push_back(line);
+}
+
+void HeadlessPrinter::endDoc() {
+    check();
+    current().ended = true;
+    open_ = false;
+}
+
+void HeadlessPrinter::report(std::ostream &out) {
+    if (documents_.empty()) {
+        out << "printer nothing\n";
+        return;
+    }
+    for (const auto &d : documents_) {
+        out << "document " << d.number << " font=" << quote(d.font) << " size=" << sizeText(d.size)
+            << " bold=" << (d.bold ? "yes" : "no") << "\n";
+        for (const auto &l : d.lines) out << "  " << quote(l) << "\n";
+        if (!d.ended) out << "  (not ended)\n";
+    }
+    // A document still being printed keeps collecting lines after this report.
+    if (open_) {
+        auto last = documents_.back();
+        last.lines.clear();
+        documents_.assign(1, last);
+    } else {
+        documents_.clear();
+    }
+}
+
+std::optional<std::string> HeadlessShell::findExecutable(const std::string &file) {
+    log_.push_back("lookup " + quote(file) + " -> " + (browser ? quote(*browser) : "none"));
+    return browser;
+}
+
+bool HeadlessShell::execute(const std::string &file, const std::string &params) {
+    log_.push_back("launch file=" + quote(file) + " params=" + quote(params));
+    return launchOk;
+}
+
+void HeadlessShell::report(std::ostream &out) {
+    for (const auto &l : log_) out << l << "\n";
+    log_.clear();
+}
+
+VirtualClock::VirtualClock() {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    date = {tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900};
+}
+
+} // namespace headless

@@ -1,0 +1,24 @@
+// The transcript of a driven run: quoting of application text and the line sink.
+#pragma once
+
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace headless {
+
+// A failure of the script (no answer queued, wrong kind of answer, unknown control...).
+class DriverError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Quotes Windows-1252 text as UTF-8 between double quotes with the transcript's escapes.
+std::string quote(std::string_view cp1252);
+
+// Converts script text (UTF-8) to the application's text; a DriverError when
+// Windows-1252 cannot hold it.
+std::string toApp(std::string_view utf8);
+
+} // namespace headless

@@ -1,0 +1,21 @@
+// Everything the application needs from the machine around it, passed in at start.
+#pragma once
+
+#include "platform/clipboard.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/shell.h"
+
+namespace platform {
+
+struct Platform {
+    Dialogs &dialogs;
+    Forms &forms;
+    Printer &printer;
+    Clipboard &clipboard;
+    Shell &shell;
+    Clock &clock;
+};
+
+} // namespace platform

@@ -1,0 +1,2 @@
+// Placeholder until the start-up benchmark lands.
+int main() { return 0; }

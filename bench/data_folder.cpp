@@ -1,0 +1,65 @@
+#include "bench/data_folder.h"
+
+#include "catalogue/records.h"
+#include "platform/files.h"
+#include "shopping_list/today_list.h"
+
+#include <cstdlib>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+namespace bench {
+
+namespace {
+
+const char *const nouns[] = {"Milk",   "Butter", "Cheese", "Yogurt", "Apples",  "Pears",
+                             "Bread",  "Rolls",  "Rice",   "Pasta",  "Beans",   "Lentils",
+                             "Coffee", "Tea",    "Juice",  "Water",  "Chicken", "Beef",
+                             "Salmon", "Tuna",   "Onions", "Garlic", "Carrots", "Peppers"};
+const char *const adjectives[] = {"Organic", "Fresh",  "Frozen", "Smoked", "Dried",  "Sliced",
+                                  "Whole",   "Light",  "Spicy",  "Sweet",  "Salted", "Plain",
+                                  "Crème",   "Jalapeño", "Greek", "Wild"};
+const char *const aisles[] = {"Dairy",  "Produce", "Bakery", "Pantry", "Drinks", "Meat",
+                              "Fish",   "Frozen",  "Snacks", "Spices", "Household", "Baby"};
+
+} // namespace
+
+void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
+    std::mt19937 rng(42);
+    std::vector<std::string> categories;
+    std::string catBytes;
+    for (int c = 0; c < size.categories; ++c) {
+        std::string name = std::string(aisles[c % 12]) + " " + std::to_string(c / 12 + 1);
+        categories.push_back(text::fixed30(name));
+        catBytes += categories.back();
+    }
+    std::string itemBytes;
+    std::vector<std::string> entries;
+    for (int i = 0; i < size.items; ++i) {
+        const auto &cat = categories[rng() % categories.size()];
+        std::string item = std::string(adjectives[rng() % 16]) + " " + nouns[rng() % 24] + " " +
+                           std::to_string(i);
+        // Windows-1252 bytes for the accented adjectives.
+        auto cp = text::fromUtf8(item);
+        itemBytes += catalogue::ItemRecord::make(cat, cp ? *cp : item).bytes();
+        if (static_cast<int>(entries.size()) < size.listEntries)
+            entries.push_back(shopping_list::makeEntry(cat, cp ? *cp : item));
+    }
+    files::writeAtomic(folder + catalogue::CategoryFile, catBytes);
+    files::writeAtomic(folder + catalogue::ItemFile, itemBytes);
+    if (size.listEntries > 0) {
+        std::vector<std::string> lines;
+        for (std::size_t k = 0; k < entries.size(); ++k)
+            lines.push_back((k % 7 == 0 ? "*" : "") + std::string(text::trim(entries[k])));
+        files::writeAtomic(folder + "My Shopping List.gcl", files::joinLines(lines));
+    }
+}
+
+std::string temporaryFolder(const std::string &tag) {
+    std::string pattern = "/tmp/grocella-bench-" + tag + "-XXXXXX";
+    if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    return pattern + "/";
+}
+
+} // namespace bench

@@ -38,57 +38,58 @@ void MainScreen::rereadThenWrite(std::string_view field, bool value) {
 }
 
 void MainScreen::Form_Load() {
-    guard([&] {
-        std::string folder(text::trim(applicationFolder_));
-        g.DataPath = folder.ends_with('/') ? folder : folder + "/";
-        File1.path = g.DataPath;
-        g.HelpFile = g.DataPath + "groc30.hlp";
-        LoadConfig();
-        form.setHeight(text::val(config.field(cfg::WinHeight)));
-        form.setWidth(text::val(config.field(cfg::WinWidth)));
-        form.setTop(text::val(config.field(cfg::WinTop)));
-        form.setLeft(text::val(config.field(cfg::WinLeft)));
+    // Each step that reads or writes files runs in its own guard: a failing file is
+    // reported and start-up goes on with what it has, so the window always opens.
+    std::string folder(text::trim(applicationFolder_));
+    g.DataPath = folder.ends_with('/') ? folder : folder + "/";
+    File1.path = g.DataPath;
+    g.HelpFile = g.DataPath + "groc30.hlp";
+    config = ConfigRecord::defaults(g.DataPath);
+    guard([&] { LoadConfig(); });
+    form.setHeight(text::val(config.field(cfg::WinHeight)));
+    form.setWidth(text::val(config.field(cfg::WinWidth)));
+    form.setTop(text::val(config.field(cfg::WinTop)));
+    form.setLeft(text::val(config.field(cfg::WinLeft)));
 
-        GC_QM_Splash.setVisible(true);
-        platform_.forms.show(GC_QM_Splash);
-        form.setVisible(false);
+    GC_QM_Splash.setVisible(true);
+    platform_.forms.show(GC_QM_Splash);
+    form.setVisible(false);
 
-        g.HostName = MakerName;
-        g.HostWebAddress = "https://www.quillmoor.example/";
-        if (g.HostName != MakerName) {
-            menu.setCaption("MU_HostBrowse", "Visit " + g.HostName + " Website");
-            menu.setVisible("MU_HostBrowse", true);
-        }
-        CatList.clear();
-        SetUpDataFiles(0);
+    g.HostName = MakerName;
+    g.HostWebAddress = "https://www.quillmoor.example/";
+    if (g.HostName != MakerName) {
+        menu.setCaption("MU_HostBrowse", "Visit " + g.HostName + " Website");
+        menu.setVisible("MU_HostBrowse", true);
+    }
+    CatList.clear();
+    guard([&] { SetUpDataFiles(0); });
 
-        // The title window stays up for two seconds of elapsed time while the window
-        // system keeps processing events.
-        auto &clock = platform_.clock;
-        const double start = clock.elapsedSeconds();
-        while (clock.elapsedSeconds() - start <= 2.0) clock.pumpEvents();
-        GC_QM_Splash.setVisible(false);
-        platform_.forms.close(GC_QM_Splash);
-        form.setVisible(true);
+    // The title window stays up for two seconds of elapsed time while the window
+    // system keeps processing events.
+    auto &clock = platform_.clock;
+    const double start = clock.elapsedSeconds();
+    while (clock.elapsedSeconds() - start <= 2.0) clock.pumpEvents();
+    GC_QM_Splash.setVisible(false);
+    platform_.forms.close(GC_QM_Splash);
+    form.setVisible(true);
 
-        form.setCaption(g.HostName + " presents - Grocella! 3.2");
-        StatusBar1.setPanelText(3, dateText(clock.today()));
-        catalogue.LoadCategoryList();
+    form.setCaption(g.HostName + " presents - Grocella! 3.2");
+    StatusBar1.setPanelText(3, dateText(clock.today()));
+    guard([&] { catalogue.LoadCategoryList(); });
 
-        g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
-        g.CurrentListName = "My Shopping List";
-        today.LoadListFile();
-        CatEdit.setText("");
-        StdEdit.setText("");
+    g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
+    g.CurrentListName = "My Shopping List";
+    guard([&] { today.LoadListFile(); });
+    CatEdit.setText("");
+    StdEdit.setText("");
 
-        setOptionChecks();
-        AdjustFonts();
-        for (const char *name : {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList",
-                                 "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
-                                 "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
-            menu.setEnabled(name, false);
-        Form_Resize();
-    });
+    setOptionChecks();
+    AdjustFonts();
+    for (const char *name : {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList",
+                             "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
+                             "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
+        menu.setEnabled(name, false);
+    Form_Resize();
 }
 
 void MainScreen::setOptionChecks() {

@@ -171,7 +171,8 @@ int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
             throw DriverError(l.name() + " has no entry " + ref.text);
         return i;
     }
-    const auto wanted = text::trim(headless::toApp(ref.text));
+    const std::string given = headless::toApp(ref.text);
+    const auto wanted = text::trim(given);
     for (int i = 0; i < l.count(); ++i)
         if (text::trim(l.text(i)) == wanted) return i;
     throw DriverError(l.name() + " has no entry " + headless::quote(std::string(wanted)));

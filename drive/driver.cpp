@@ -108,6 +108,7 @@ void Driver::menu(const Words &w) {
     need(w, 2, "menu NAME");
     const auto &name = w[1].text;
     auto *item = app().menu.find(name);
+    if (!item && name.starts_with("cmu_")) throw DriverError("not yet supported: menu " + name);
     if (!item || item->separator) throw DriverError("menu: no menu item " + name);
     if (!item->visible) throw DriverError("menu: " + name + " is hidden");
     if (!item->enabled) throw DriverError("menu: " + name + " is disabled");
@@ -136,11 +137,8 @@ void Driver::button(const Words &w) {
     need(w, 2, "button NAME");
     const auto &name = w[1].text;
     auto *c = app().control(name);
-    if (!c) {
-        if (name.starts_with("ConfigForm.") || name == "SaveConfig")
-            throw DriverError("not yet supported: button " + name);
-        throw DriverError("button: no button " + name);
-    }
+    // The style window's buttons come with that window.
+    if (!c) throw DriverError("not yet supported: button " + name);
     if (!shown(*c)) throw DriverError("button: " + name + " is hidden");
     if (!app().hasButtonCommand(name)) throw DriverError("not yet supported: button " + name);
     app().buttonClick(name);

@@ -1,0 +1,212 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh temporary folder, removed with everything in it at the end of the test.
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "grocella-files-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern + "/";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> names() const {
+        std::vector<std::string> r;
+        for (const auto &e : fs::directory_iterator(dir)) r.push_back(e.path().filename().string());
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+
+    std::string dir;
+};
+
+TEST_F(FilesTest, EnsureExistsCreatesEmptyAndKeepsContent) {
+    const std::string path = dir + "category.lst";
+    files::ensureExists(path);
+    EXPECT_TRUE(files::exists(path));
+    EXPECT_EQ(files::length(path), 0u);
+
+    files::writeAtomic(path, "abc");
+    files::ensureExists(path);
+    EXPECT_EQ(files::readAll(path), "abc");
+}
+
+TEST_F(FilesTest, MissingFilesReadAsEmpty) {
+    EXPECT_EQ(files::readAll(dir + "none.lst"), "");
+    EXPECT_EQ(files::length(dir + "none.lst"), 0u);
+    EXPECT_TRUE(files::readLines(dir + "none.gcl").empty());
+    EXPECT_NO_THROW(files::removeIfExists(dir + "none.lst"));
+}
+
+TEST(RecordCount, RoundsHalfToEven) {
+    struct Case {
+        std::uint64_t bytes;
+        std::size_t length;
+        std::size_t count;
+    };
+    const Case cases[] = {
+        {0, 30, 0},   {90, 30, 3},  {120, 60, 2}, {45, 30, 2}, {15, 30, 0},  {75, 30, 2},
+        {105, 30, 4}, {14, 30, 0},  {16, 30, 1},  {40, 30, 1}, {50, 30, 2},  {150, 60, 2},
+        {90, 60, 2},  {30, 60, 0},  {6000000, 60, 100000},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(files::recordCount(c.bytes, c.length), c.count) << c.bytes << "/" << c.length;
+}
+
+TEST_F(FilesTest, RecordFileReadsPartialLastRecordPaddedWithSpaces) {
+    const std::string path = dir + "category.lst";
+    // Two whole records and 20 bytes of a third: 80/30 rounds to 3 records.
+    files::writeAtomic(path, std::string(30, 'a') + std::string(30, 'b') + std::string(20, 'c'));
+    files::RecordFile file(path, 30);
+    ASSERT_EQ(file.count(), 3u);
+    EXPECT_EQ(file.read(1), std::string(30, 'a'));
+    EXPECT_EQ(file.view(2), std::string(30, 'b'));
+    EXPECT_EQ(file.view(3), std::string(20, 'c') + std::string(10, ' '));
+    EXPECT_EQ(file.read(4), std::string(30, ' ')); // beyond the end
+    // Reading changes nothing on disk.
+    EXPECT_EQ(files::length(path), 80u);
+}
+
+TEST_F(FilesTest, RecordFileCreatesMissingFileAndSavesWholeRecords) {
+    const std::string path = dir + "std_item.lst";
+    {
+        files::RecordFile file(path, 60);
+        EXPECT_TRUE(files::exists(path));
+        EXPECT_EQ(file.count(), 0u);
+        file.append("Dairy");
+        file.append(std::string(70, 'x')); // cut to the record length
+        file.write(1, "Bakery");
+        file.save();
+    }
+    files::RecordFile again(path, 60);
+    ASSERT_EQ(again.count(), 2u);
+    EXPECT_EQ(again.read(1), "Bakery" + std::string(54, ' '));
+    EXPECT_EQ(again.read(2), std::string(60, 'x'));
+    EXPECT_EQ(files::length(path), 120u);
+}
+
+TEST_F(FilesTest, WriteAtomicReplacesContent) {
+    const std::string path = dir + "gc32.cfg";
+    files::writeAtomic(path, "old");
+    files::writeAtomic(path, "new content");
+    EXPECT_EQ(files::readAll(path), "new content");
+    EXPECT_EQ(names(), std::vector<std::string>{"gc32.cfg"});
+}
+
+// A write call that accepts `limit` bytes in chunks, then fails as a full disk does.
+files::WriteCall failingAfter(std::size_t limit) {
+    auto written = std::make_shared<std::size_t>(0);
+    return [written, limit](int fd, const char *data, std::size_t size) -> long {
+        if (*written >= limit) {
+            errno = ENOSPC;
+            return -1;
+        }
+        std::size_t n = std::min({size, limit - *written, std::size_t{7}});
+        long r = ::write(fd, data, n);
+        if (r > 0) *written += static_cast<std::size_t>(r);
+        return r;
+    };
+}
+
+TEST_F(FilesTest, FailedWriteLeavesOldFileAndNoTemporary) {
+    const std::string path = dir + "My Shopping List.gcl";
+    const std::string old = "Dairy\xB0 Milk\r\nBakery\xB0 Bread\r\n";
+    files::writeAtomic(path, old);
+    const std::string bigger(5000, 'z');
+
+    for (std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{20}, std::size_t{4999}}) {
+        try {
+            files::writeAtomicWith(path, bigger, failingAfter(limit));
+            ADD_FAILURE() << "no error after " << limit << " bytes";
+        } catch (const files::FileError &e) {
+            EXPECT_EQ(e.number(), files::err::DiskFull);
+            EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+        }
+        EXPECT_EQ(files::readAll(path), old) << "after " << limit << " bytes";
+        EXPECT_EQ(names(), std::vector<std::string>{"My Shopping List.gcl"});
+    }
+
+    // The same write with room enough succeeds.
+    files::writeAtomicWith(path, bigger, failingAfter(bigger.size()));
+    EXPECT_EQ(files::readAll(path), bigger);
+}
+
+TEST_F(FilesTest, FailedFirstWriteCreatesNothing) {
+    const std::string path = dir + "export.txt";
+    EXPECT_THROW(files::writeAtomicWith(path, "data", failingAfter(2)), files::FileError);
+    EXPECT_TRUE(names().empty());
+}
+
+TEST_F(FilesTest, ErrorsCarryNumberAndNameTheFile) {
+    const std::string missingFolder = dir + "no such folder/category.lst";
+    auto expectError = [](auto action, int number, const std::string &path) {
+        try {
+            action();
+            ADD_FAILURE() << "no error for " << path;
+        } catch (const files::FileError &e) {
+            EXPECT_EQ(e.number(), number) << e.description();
+            EXPECT_NE(e.description().find(path), std::string::npos) << e.description();
+        }
+    };
+    expectError([&] { files::writeAtomic(missingFolder, "x"); }, files::err::PathNotFound,
+                missingFolder);
+    expectError([&] { files::ensureExists(missingFolder); }, files::err::PathNotFound, missingFolder);
+    expectError([&] { files::remove(dir + "gone.tmp"); }, files::err::FileNotFound,
+                dir + "gone.tmp");
+    expectError([&] { files::rename(dir + "gone.tmp", dir + "x.lst"); }, files::err::FileNotFound,
+                dir + "gone.tmp");
+    // A folder where a file is expected cannot be opened as one.
+    fs::create_directory(dir + "sub");
+    EXPECT_THROW(files::readAll(dir + "sub"), files::FileError);
+}
+
+TEST_F(FilesTest, RenameReplacesTarget) {
+    files::writeAtomic(dir + "category.tmp", "new");
+    files::writeAtomic(dir + "category.lst", "old");
+    files::rename(dir + "category.tmp", dir + "category.lst");
+    EXPECT_EQ(files::readAll(dir + "category.lst"), "new");
+    EXPECT_FALSE(files::exists(dir + "category.tmp"));
+}
+
+TEST(Lines, SplitOnEveryLineEnd) {
+    using V = std::vector<std::string>;
+    struct Case {
+        std::string in;
+        V out;
+    };
+    const Case cases[] = {
+        {"", V{}},
+        {"a\r\nb\r\n", V{"a", "b"}},
+        {"a\nb\n", V{"a", "b"}},
+        {"a\rb\r", V{"a", "b"}},
+        {"a\r\nb", V{"a", "b"}},           // last line without line end
+        {"a\r\n\r\nb\r\n", V{"a", "", "b"}}, // empty line
+        {"\r\n", V{""}},
+        {"a\n\rb", V{"a", "", "b"}},       // LF then CR is two line ends
+        {"a\r\rb", V{"a", "", "b"}},
+        {"x\xB0 y  \r\n", V{"x\xB0 y  "}}, // content kept byte for byte
+    };
+    for (const auto &c : cases) EXPECT_EQ(files::splitLines(c.in), c.out) << testing::PrintToString(c.in);
+}
+
+TEST(Lines, JoinEndsEveryLineWithCrLf) {
+    EXPECT_EQ(files::joinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(files::joinLines({}), "");
+    const std::vector<std::string> lines = {"Dairy\xB0 Milk", "", "*Bakery\xB0 Bread"};
+    EXPECT_EQ(files::splitLines(files::joinLines(lines)), lines);
+}
+
+} // namespace

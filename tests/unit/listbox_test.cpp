@@ -1,0 +1,152 @@
+#include "platform/controls.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+std::vector<std::string> texts(const ui::ListBox &list) {
+    std::vector<std::string> r;
+    for (const auto &e : list.entries()) r.push_back(e.text);
+    return r;
+}
+
+TEST(ListBox, SortedInsertKeepsCaseInsensitiveOrder) {
+    ui::ListBox list("CatList", true);
+    for (const char *t : {"dairy", "Bakery", "produce", "Cr\xE8me", "CREAM", "apples", "Zebra"})
+        list.addItem(t);
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"apples", "Bakery", "CREAM", "Cr\xE8me",
+                                                     "dairy", "produce", "Zebra"}));
+}
+
+TEST(ListBox, EqualEntriesGoAfterExistingOnes) {
+    ui::ListBox list("CatList", true);
+    list.addItem("Milk");
+    list.addItem("Tea");
+    EXPECT_EQ(list.addItem("MILK"), 1);
+    EXPECT_EQ(list.addItem("milk"), 2);
+    EXPECT_EQ(list.addItem("Apple"), 0);
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"Apple", "Milk", "MILK", "milk", "Tea"}));
+}
+
+TEST(ListBox, PaddedEntriesSortByTheirText) {
+    ui::ListBox list("CatList", true);
+    for (const char *t : {"Milk Chocolate", "Milk", "Mil"}) list.addItem(text::fixed30(t));
+    EXPECT_EQ(list.text(0), text::fixed30("Mil"));
+    EXPECT_EQ(list.text(1), text::fixed30("Milk"));
+    EXPECT_EQ(list.text(2), text::fixed30("Milk Chocolate"));
+}
+
+TEST(ListBox, UnsortedListKeepsOrderAndExplicitInsertsStay) {
+    ui::ListBox list("TmpList", false);
+    list.addItem("b");
+    list.addItem("a");
+    list.insertItem(1, "c");
+    list.insertItem(99, "end");
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"b", "c", "a", "end"}));
+}
+
+TEST(ListBox, AddItemsIntoEmptyListEqualsOneByOneInserts) {
+    const std::vector<std::string> batch = {"Pears", "apples", "PEARS", "\xC4pfel", "Bread",
+                                            "pears", "Apples", "bread", "Zwieback", ""};
+    for (bool sorted : {true, false}) {
+        ui::ListBox oneByOne("a", sorted, true);
+        ui::ListBox batched("b", sorted, true);
+        std::vector<ui::ListBox::Entry> entries;
+        for (std::size_t i = 0; i < batch.size(); ++i) {
+            oneByOne.addItem(batch[i], i % 3 == 0);
+            entries.push_back({batch[i], i % 3 == 0});
+        }
+        batched.addItems(entries);
+        ASSERT_EQ(batched.count(), oneByOne.count());
+        for (int i = 0; i < batched.count(); ++i) {
+            EXPECT_EQ(batched.text(i), oneByOne.text(i)) << "sorted " << sorted << " at " << i;
+            EXPECT_EQ(batched.ticked(i), oneByOne.ticked(i)) << "sorted " << sorted << " at " << i;
+        }
+        for (const auto &t : batch) EXPECT_TRUE(batched.containsTrimmed(t)) << t;
+    }
+}
+
+TEST(ListBox, AddItemsIntoFilledListInsertsAtSortedPlaces) {
+    ui::ListBox list("CatList", true);
+    list.addItem("Milk");
+    list.addItem("Tea");
+    list.setListIndex(1); // Tea
+    list.addItems({{"Apples"}, {"milk"}, {"Zucchini"}});
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"Apples", "Milk", "milk", "Tea", "Zucchini"}));
+    EXPECT_EQ(list.currentText(), "Tea");
+}
+
+TEST(ListBox, InsertAndRemoveAdjustCurrentIndex) {
+    ui::ListBox list("TmpList", true);
+    for (const char *t : {"a", "c", "e", "g"}) list.addItem(t);
+    list.setListIndex(2); // e
+    list.addItem("b");    // before the current entry
+    EXPECT_EQ(list.currentText(), "e");
+    list.addItem("f"); // after it
+    EXPECT_EQ(list.listIndex(), 3);
+    list.removeItem(0); // a, before
+    EXPECT_EQ(list.currentText(), "e");
+    list.removeItem(list.count() - 1); // g, after
+    EXPECT_EQ(list.currentText(), "e");
+    list.removeItem(list.listIndex()); // the current entry itself
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_EQ(list.currentText(), "");
+    list.removeItem(-1); // out of range: nothing happens
+    list.removeItem(99);
+    EXPECT_EQ(texts(list), (std::vector<std::string>{"b", "c", "f"}));
+}
+
+TEST(ListBox, SetListIndexOutOfRangeSelectsNothing) {
+    ui::ListBox list("StdList", true);
+    list.addItem("x");
+    list.setListIndex(0);
+    list.setListIndex(5);
+    EXPECT_EQ(list.listIndex(), -1);
+    list.setListIndex(0);
+    list.clear();
+    EXPECT_EQ(list.listIndex(), -1);
+}
+
+TEST(ListBox, ContainsTrimmedFollowsChanges) {
+    ui::ListBox list("TmpList", true, true);
+    EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
+    list.addItem("Dairy\xB0 Milk");
+    list.addItem("  Dairy\xB0 Milk  "); // the same once trimmed
+    EXPECT_TRUE(list.containsTrimmed("   Dairy\xB0 Milk "));
+    EXPECT_FALSE(list.containsTrimmed("dairy\xB0 milk")); // case counts
+    list.removeItem(0);
+    EXPECT_TRUE(list.containsTrimmed("Dairy\xB0 Milk")); // one copy left
+    list.removeItem(0);
+    EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
+
+    list.addItems({{"a"}, {"b"}});
+    list.insertItem(0, " c ");
+    EXPECT_TRUE(list.containsTrimmed("c"));
+    list.clear();
+    EXPECT_FALSE(list.containsTrimmed("a"));
+    EXPECT_FALSE(list.containsTrimmed("c"));
+    list.addItem("a");
+    EXPECT_TRUE(list.containsTrimmed("a"));
+}
+
+TEST(ListBox, ReportsChanges) {
+    ui::ListBox list("TmpList", true, true);
+    std::vector<std::pair<ui::ListBox::Change, int>> seen;
+    list.listChanged.connect([&](ui::ListBox::Change c, int i) { seen.emplace_back(c, i); });
+    list.addItems({{"b"}, {"a"}});
+    list.addItem("c");
+    list.setTicked(0, true);
+    list.setTicked(0, true); // no change, no report
+    list.setListIndex(1);
+    list.removeItem(0);
+    using C = ui::ListBox::Change;
+    const std::vector<std::pair<C, int>> expected = {
+        {C::Reset, -1}, {C::Inserted, 2}, {C::Ticked, 0}, {C::Current, 1}, {C::Removed, 0}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(list.currentText(), "b");
+}
+
+} // namespace

@@ -1,4 +1,64 @@
 // Turning delivered or imported ".new" catalogue files into the catalogue.
 #include "app/main_screen.h"
 
-void MainScreen::SetUpDataFiles(int /*mergeWithoutAsking*/) {}
+#include "catalogue/catalogue_files.h"
+#include "catalogue/records.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <cerrno>
+
+void MainScreen::SetUpDataFiles(int mergeWithoutAsking) {
+    using namespace catalogue;
+    const std::string itemList = g.DataPath + ItemFile;
+    const std::string itemNew = g.DataPath + ItemNewFile;
+    const std::string categoryList = g.DataPath + CategoryFile;
+    const std::string categoryNew = g.DataPath + CategoryNewFile;
+    try {
+        files::ensureExists(itemList);
+        files::ensureExists(itemNew);
+        const auto listLength = files::length(itemList);
+        const auto newLength = files::length(itemNew);
+
+        if (listLength > 0 && newLength == 0) {
+            files::remove(itemNew);
+        } else if (listLength == 0 && newLength > 0) {
+            // First installation: the delivered files become the catalogue. Both must be
+            // there before either is taken, and each rename replaces the old file in one
+            // step, so a failure leaves the catalogue as it was.
+            if (!files::exists(categoryNew)) throw files::errorFromErrno(ENOENT, categoryNew);
+            files::rename(itemNew, itemList);
+            files::ensureExists(categoryList);
+            if (files::length(categoryList) == 0) {
+                files::rename(categoryNew, categoryList);
+            } else {
+                // Categories made before any item existed are kept; the new ones join them.
+                mergeRecordFile(categoryList, categoryNew, CategoryRecordLength);
+                files::remove(categoryNew);
+            }
+        } else if (listLength > 0 && newLength > 0) {
+            bool merge = mergeWithoutAsking == 1;
+            if (!merge) {
+                merge = platform_.dialogs.message(
+                            {"It looks like you are installing a new version over an older "
+                             "version.\r\nWould you like to merge together your existing "
+                             "category and item\r\nlists with the new data that came with this "
+                             "version?",
+                             "Upgrade Installation", platform::Buttons::YesNo,
+                             platform::Icon::Question, 1}) == platform::Answer::Yes;
+            }
+            if (merge) {
+                mergeRecordFile(itemList, itemNew, ItemRecordLength);
+                files::remove(itemNew);
+                mergeRecordFile(categoryList, categoryNew, CategoryRecordLength);
+                files::remove(categoryNew);
+            } else {
+                files::removeIfExists(itemNew);
+                files::removeIfExists(categoryNew);
+            }
+        }
+    } catch (const files::FileError &e) {
+        platform_.dialogs.message({text::number(e.number()) + "\r\n" + e.description(), "Grocella!",
+                                   platform::Buttons::OK, platform::Icon::None, 1});
+    }
+}

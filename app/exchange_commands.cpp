@@ -1,5 +1,64 @@
 // Export and import of the whole catalogue.
 #include "app/main_screen.h"
 
-void MainScreen::exportCatalogue() {}
-void MainScreen::importCatalogue() {}
+#include "catalogue/catalogue_files.h"
+#include "catalogue/records.h"
+#include "exchange/exchange_format.h"
+#include "platform/files.h"
+
+void MainScreen::exportCatalogue() {
+    if (platform_.dialogs.message({"Data will be exported to file EXPORT.TXT", "Ready to export...",
+                                   platform::Buttons::OKCancel, platform::Icon::Question, 1}) !=
+        platform::Answer::Ok)
+        return;
+    form.setBusyPointer(true);
+    files::RecordFile categories(g.DataPath + catalogue::CategoryFile,
+                                 catalogue::CategoryRecordLength);
+    files::RecordFile items(g.DataPath + catalogue::ItemFile, catalogue::ItemRecordLength);
+    files::writeAtomic(g.DataPath + exchange::ExportFile,
+                       exchange::exportText(categories.bytes(), items.bytes()));
+    form.setBusyPointer(false);
+    platform_.dialogs.message(
+        {"Your entire Grocella! data set has been exported to a plain text file\r\n"
+         "called EXPORT.TXT which has an identical format to a Grocella!\r\n"
+         "import file. This file may be manually edited, renamed, and imported.\r\n"
+         "Please read the help file for details on this ADVANCED procedure!",
+         "Export complete!", platform::Buttons::OK, platform::Icon::Information, 1});
+}
+
+void MainScreen::importCatalogue() {
+    if (platform_.dialogs.message(
+            {"Import file format: Categories are identified with preceeding [!]Category Name. "
+             "Line items follow with no identifier. No blank lines. See help file for details. "
+             "Import file -> IMPORT.TXT ?",
+             "Ready to import...", platform::Buttons::YesNo, platform::Icon::Question, 2}) !=
+        platform::Answer::Yes)
+        return;
+    form.setBusyPointer(true);
+    const std::string categoryNew = g.DataPath + catalogue::CategoryNewFile;
+    const std::string itemNew = g.DataPath + catalogue::ItemNewFile;
+    try {
+        const std::string importPath = g.DataPath + exchange::ImportFile;
+        if (!files::exists(importPath))
+            throw files::FileError(files::err::FileNotFound, "File not found");
+        auto imported = exchange::parseImport(files::readAll(importPath));
+        // Each ".new" file is replaced whole, so no record of an earlier import survives.
+        files::writeAtomic(categoryNew, imported.categories);
+        files::writeAtomic(itemNew, imported.items);
+    } catch (const files::FileError &) {
+        platform_.dialogs.message({"Can't find file IMPORT.TXT - Please press F1 to run help, and "
+                                   "review the import procedure.",
+                                   "Import failed!", platform::Buttons::OK,
+                                   platform::Icon::Exclamation, 1});
+        // What an earlier import left behind must not be merged in place of this one.
+        try {
+            files::removeIfExists(categoryNew);
+            files::removeIfExists(itemNew);
+        } catch (const files::FileError &) {
+        }
+    }
+    SetUpDataFiles(1);
+    catalogue.ClearItemEdits();
+    catalogue.LoadCategoryList();
+    form.setBusyPointer(false);
+}

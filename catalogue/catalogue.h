@@ -63,6 +63,11 @@ public:
     std::size_t itemCount = 0;
 
 private:
+    // An information box titled "Nothing to do!".
+    void inform(const std::string &message);
+    // A "Confirm" question with Yes and No, No the default; true for Yes.
+    bool confirm(const std::string &question, platform::Icon icon);
+
     CatalogueView v_;
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;

@@ -1,7 +1,101 @@
+// "New Category", "Edit Category" and "Delete Category".
 #include "catalogue/catalogue.h"
 
+#include "catalogue/catalogue_files.h"
+#include "catalogue/records.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
 namespace catalogue {
-void Catalogue::newCategory() {}
-void Catalogue::editCategory() {}
-void Catalogue::deleteCategory() {}
+
+namespace {
+
+constexpr const char *NameLimit = "(maximum length of category limited to 30 characters)";
+
+} // namespace
+
+void Catalogue::inform(const std::string &message) {
+    dialogs_.message({message, "Nothing to do!", platform::Buttons::OK, platform::Icon::Information, 1});
+}
+
+bool Catalogue::confirm(const std::string &question, platform::Icon icon) {
+    return dialogs_.message({question, "Confirm", platform::Buttons::YesNo, icon, 2}) ==
+           platform::Answer::Yes;
+}
+
+void Catalogue::newCategory() {
+    LastCategoryName = dialogs_
+                           .input(std::string("New category name...\r\n\r\n") + NameLimit,
+                                  "New Category", LastCategoryName)
+                           .value_or("");
+    // A name of spaces only would be a category that no command can select.
+    if (text::isBlank(LastCategoryName)) return;
+
+    files::RecordFile categories(path(CategoryFile), CategoryRecordLength);
+    const std::string wanted = text::upper(text::trim(LastCategoryName));
+    bool present = false;
+    for (std::size_t n = 1; n <= categories.count() && !present; ++n)
+        present = text::upper(text::trim(categories.view(n))) == wanted;
+    if (!present) {
+        categories.append(text::fixed30(LastCategoryName));
+        categories.save();
+    }
+    LoadCategoryList();
+}
+
+void Catalogue::editCategory() {
+    if (text::isBlank(v_.CatEdit.text())) return inform("Please pick a category to edit.");
+    LastCategoryName = dialogs_
+                           .input(std::string("Change category name...\r\n\r\n") + NameLimit,
+                                  "New Category", v_.CatEdit.text())
+                           .value_or("");
+    // As for a new category, a blank name would hide the category and its items.
+    if (text::isBlank(LastCategoryName)) return;
+    const std::string newName = text::fixed30(LastCategoryName);
+    const auto oldName = text::trim(SelectedCategory);
+
+    files::RecordFile categories(path(CategoryFile), CategoryRecordLength);
+    for (std::size_t n = 1; n <= categories.count(); ++n) {
+        if (text::trim(categories.view(n)) == oldName) {
+            categories.write(n, newName);
+            categories.save();
+            break;
+        }
+    }
+
+    files::RecordFile items(path(ItemFile), ItemRecordLength);
+    bool changed = false;
+    for (std::size_t n = 1; n <= items.count(); ++n) {
+        auto record = items.view(n);
+        if (text::trim(categoryOf(record)) != oldName) continue;
+        items.write(n, newName + std::string(itemOf(record)));
+        changed = true;
+    }
+    if (changed) items.save();
+
+    ClearItemEdits();
+    v_.StdList.clear();
+    // The old name is gone: nothing may be filed under it any more.
+    v_.CatEdit.setText("");
+    LoadCategoryList();
+}
+
+void Catalogue::deleteCategory() {
+    if (text::isBlank(v_.CatEdit.text())) return inform("Please pick a category to delete.");
+    const std::string name(text::trim(v_.CatEdit.text()));
+    if (!confirm("Delete Category: " + name + " ?", platform::Icon::Question)) return;
+    if (!confirm("Are you sure you want to delete category: " + name +
+                     " ?\r\n\r\nIf you do, you will not be able to see any of the line items "
+                     "for the category anymore!",
+                 platform::Icon::Exclamation))
+        return;
+
+    rewriteWithout(path(CategoryFile), path(CategoryWorkFile), CategoryRecordLength,
+                   [&](std::string_view record) { return text::trim(record) == name; });
+    v_.CatEdit.setText("");
+    LoadCategoryList();
+    v_.StdList.clear();
+    ClearItemEdits();
+}
+
 } // namespace catalogue

@@ -34,7 +34,11 @@ void TodayList::SaveListFile() {
     for (const auto &e : v_.TmpList.entries()) {
         auto t = text::trim(e.text);
         if (t.empty()) continue;
-        lines.push_back(e.ticked ? "*" + std::string(t) : std::string(t));
+        std::string line;
+        line.reserve(t.size() + 1);
+        if (e.ticked) line += '*'; // a ticked entry is marked by a leading "*"
+        line += t;
+        lines.push_back(std::move(line));
     }
     // Written whole to a temporary file and renamed over the old one, so a failure
     // leaves the previous list file as it was.

@@ -1,0 +1,181 @@
+// Today's list through the main window: where entries land, which entry becomes current,
+// the duplicate test, and a list save that fails.
+#include "app/main_screen.h"
+#include "platform/files.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/text.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <sys/resource.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class TodayListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/grocella-list-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        folder = std::string(pattern) + "/";
+        listFile = folder + "My Shopping List.gcl";
+    }
+    void TearDown() override {
+        app.reset();
+        fs::remove_all(folder);
+    }
+
+    void start(const std::vector<std::string> &listLines) {
+        files::writeAtomic(listFile, files::joinLines(listLines));
+        platform = std::make_unique<headless::HeadlessPlatform>(transcript, folder);
+        app = std::make_unique<MainScreen>(platform->platform, folder);
+        app->Form_Load();
+    }
+
+    void answerInput(const std::string &text) {
+        headless::ScriptedAnswer a;
+        a.kind = headless::ScriptedAnswer::Kind::Input;
+        a.text = text;
+        platform->dialogs.queue(a);
+    }
+
+    std::vector<std::string> entries() const {
+        std::vector<std::string> r;
+        for (const auto &e : app->TmpList.entries()) r.push_back(e.text);
+        return r;
+    }
+
+    std::string folder, listFile;
+    std::ostringstream transcript;
+    std::unique_ptr<headless::HeadlessPlatform> platform;
+    std::unique_ptr<MainScreen> app;
+};
+
+// Added entries go to their case-insensitive place; a modified entry stays at the top
+// until the list is saved and loaded again, when it takes its sorted place too.
+TEST_F(TodayListTest, SortedInsertAndTheModifiedEntryAtTheTop) {
+    start({"Produce\xB0 Pears", "*bakery\xB0 Rolls"});
+    app->CatEdit.setText(text::fixed30("Dairy"));
+    app->StdList.addItem(text::fixed30("Milk"));
+    app->StdList.setListIndex(0);
+    app->today.addSelectedItem();
+    answerInput("SPECIAL");
+    app->today.addOneTimeItem();
+    const std::string milk = "Dairy\xB0 Milk" + std::string(26, ' ');
+    EXPECT_EQ(entries(), (std::vector<std::string>{"bakery\xB0 Rolls", milk, "Produce\xB0 Pears",
+                                                   "special\xB0 SPECIAL"}));
+    EXPECT_EQ(app->TmpList.listIndex(), 3);
+
+    app->TmpList.setListIndex(2);
+    answerInput("Apples\xB0 Green");
+    app->today.modifyCurrent(true);
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Apples\xB0 Green", "bakery\xB0 Rolls", milk,
+                                                   "special\xB0 SPECIAL"}));
+    answerInput("zucchini");
+    app->today.modifyCurrent(true); // the entry just changed is current again
+    EXPECT_EQ(app->TmpList.text(0), "zucchini");
+    EXPECT_EQ(app->TmpList.listIndex(), 0);
+
+    app->today.SaveListFile();
+    EXPECT_EQ(files::readAll(listFile), "zucchini\r\n*bakery\xB0 Rolls\r\nDairy\xB0 Milk\r\n"
+                                        "special\xB0 SPECIAL\r\n");
+    app->TmpList.clear();
+    app->today.LoadListFile();
+    EXPECT_EQ(entries(), (std::vector<std::string>{"bakery\xB0 Rolls", "Dairy\xB0 Milk",
+                                                   "special\xB0 SPECIAL", "zucchini"}));
+    EXPECT_TRUE(app->TmpList.ticked(0));
+}
+
+TEST_F(TodayListTest, CenterOnSelectsTheFirstEqualEntryOrElseTheLast) {
+    start({"Dairy\xB0 Milk", "Dairy\xB0 Milk  ", "Produce\xB0 Apples", "special\xB0 Tea"});
+    struct Case {
+        const char *wanted;
+        int index;
+    } cases[] = {
+        {"Dairy\xB0 Milk", 0},          // the first of two equal entries
+        {"  Dairy\xB0 Milk   ", 0},     // surrounding spaces do not count
+        {"Produce\xB0 Apples", 2},
+        {"produce\xB0 apples", 3},      // case counts: no match, the last entry
+        {"Bakery\xB0 Rolls", 3},
+        {"", 3},
+    };
+    for (const auto &c : cases) {
+        app->TmpList.setListIndex(1);
+        app->today.CenterOn(c.wanted);
+        EXPECT_EQ(app->TmpList.listIndex(), c.index) << c.wanted;
+    }
+    app->TmpList.clear();
+    app->today.CenterOn("Dairy\xB0 Milk");
+    EXPECT_EQ(app->TmpList.listIndex(), -1);
+}
+
+TEST_F(TodayListTest, DuplicateTestIgnoresSpacesAndTicksButNotCase) {
+    start({"*Dairy\xB0 Milk", "special\xB0   "});
+    std::vector<bool> visibility;
+    app->TmpList.changed.connect([&] { visibility.push_back(app->TmpList.visible()); });
+
+    auto &today = app->today;
+    EXPECT_TRUE(today.CheckForDuplicate("Dairy\xB0 Milk" + std::string(26, ' ')));
+    EXPECT_TRUE(today.CheckForDuplicate(" Dairy\xB0 Milk"));
+    EXPECT_TRUE(today.CheckForDuplicate("special\xB0"));
+    EXPECT_FALSE(today.CheckForDuplicate("dairy\xB0 milk"));
+    EXPECT_FALSE(today.CheckForDuplicate("Dairy\xB0  Milk"));
+    app->TmpList.setListIndex(0);
+    app->today.removeCurrent();
+    EXPECT_FALSE(today.CheckForDuplicate("Dairy\xB0 Milk"));
+
+    // Hidden while it searched, shown again afterwards.
+    ASSERT_FALSE(visibility.empty());
+    EXPECT_FALSE(visibility.front());
+    EXPECT_TRUE(app->TmpList.visible());
+    EXPECT_EQ(app->TmpList.count(), 1);
+}
+
+// A save that cannot complete (here the disk fills up) leaves the old list file whole and
+// no temporary file behind, reports the error, and keeps the list on screen with the
+// window open, for both ways of leaving.
+TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
+    const std::string old = "*Dairy\xB0 Milk\r\nProduce\xB0 Apples\r\n";
+    const std::pair<const char *, std::function<void(MainScreen &)>> exits[] = {
+        {"close", [](MainScreen &a) { a.Form_Unload(); }},
+        {"File, Exit", [](MainScreen &a) { a.menuClick("MU_File_Exit"); }},
+    };
+    std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the test
+    rlimit normal{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &normal), 0);
+    for (const auto &[how, leave] : exits) {
+        SCOPED_TRACE(how);
+        TearDown();
+        SetUp();
+        transcript.str("");
+        start({"*Dairy\xB0 Milk", "Produce\xB0 Apples"});
+        answerInput("Candles");
+        app->today.addOneTimeItem();
+
+        rlimit tiny = normal;
+        tiny.rlim_cur = 16; // fewer bytes than the list needs
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        leave(*app);
+        ::setrlimit(RLIMIT_FSIZE, &normal);
+
+        EXPECT_NE(transcript.str().find("\nerror "), std::string::npos) << transcript.str();
+        EXPECT_FALSE(app->ended());
+        EXPECT_TRUE(app->form.visible());
+        EXPECT_EQ(app->TmpList.count(), 3);
+        EXPECT_EQ(files::readAll(listFile), old);
+        for (const auto &e : fs::directory_iterator(folder))
+            EXPECT_EQ(e.path().filename().string().find(".saving-"), std::string::npos);
+
+        // Once the disk has room again, leaving saves the whole list.
+        leave(*app);
+        EXPECT_TRUE(app->ended());
+        EXPECT_EQ(files::readAll(listFile), old + "special\xB0 Candles\r\n");
+    }
+}
+
+} // namespace

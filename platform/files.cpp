@@ -130,7 +130,9 @@ void writeAtomic(const std::string &path, std::string_view content) {
 }
 
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
-    std::string temp = path + ".saving-XXXXXX";
+    // A short name beside the target, so a target whose name is near the length limit
+    // can still be saved.
+    std::string temp = directoryOf(path) + "/.gcsave-XXXXXX";
     Fd f{::mkstemp(temp.data())};
     if (f.fd < 0) throw errorFromErrno(errno, path);
     auto fail = [&](int e) {

@@ -60,5 +60,7 @@ void MainScreen::importCatalogue() {
     SetUpDataFiles(1);
     catalogue.ClearItemEdits();
     catalogue.LoadCategoryList();
+    // The shown category may have received items: show them, not the old list.
+    catalogue.LoadItemList();
     form.setBusyPointer(false);
 }

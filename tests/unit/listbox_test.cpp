@@ -49,8 +49,11 @@ TEST(ListBox, UnsortedListKeepsOrderAndExplicitInsertsStay) {
 }
 
 TEST(ListBox, AddItemsIntoEmptyListEqualsOneByOneInserts) {
-    const std::vector<std::string> batch = {"Pears", "apples", "PEARS", "\xC4pfel", "Bread",
-                                            "pears", "Apples", "bread", "Zwieback", ""};
+    std::vector<std::string> batch = {"Pears", "apples", "PEARS", "\xC4pfel", "Bread",
+                                      "pears", "Apples", "bread", "Zwieback", ""};
+    // Enough entries that equal in all but case, so an unstable sort would show.
+    const char *const spellings[] = {"milk", "Milk", "MILK", "mILK", "tea", "Tea", "TEA"};
+    for (int i = 0; i < 200; ++i) batch.push_back(spellings[(i * 5) % 7]);
     for (bool sorted : {true, false}) {
         ui::ListBox oneByOne("a", sorted, true);
         ui::ListBox batched("b", sorted, true);

@@ -80,7 +80,8 @@ void benchMerge() {
                                                 "New item " + std::to_string(i))
                         .bytes();
     std::string newCategories = categories.substr(0, 500 * catalogue::CategoryRecordLength);
-    for (int c = 0; c < 200; ++c) newCategories += text::fixed30("Delivered " + std::to_string(c));
+    for (int c = 0; c < 200; ++c)
+        newCategories += text::fixed30("Delivered " + std::to_string(c));
 
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {
@@ -100,8 +101,8 @@ void benchMerge() {
         }));
     }
     std::printf("merged items: %llu records after merging 30,000 into 30,000\n",
-                static_cast<unsigned long long>(
-                    files::length(folder + catalogue::ItemFile) / catalogue::ItemRecordLength));
+                static_cast<unsigned long long>(files::length(folder + catalogue::ItemFile) /
+                                                catalogue::ItemRecordLength));
     report("upgrade merge, 30,000 new items (half present)", times);
     fs::remove_all(folder);
 }
@@ -111,8 +112,8 @@ void benchPurge() {
     const std::string folder = bench::temporaryFolder("purge");
     bench::makeDataFolder(folder, {1000, 30000, 0});
     const std::string items = files::readAll(folder + catalogue::ItemFile);
-    const std::string categories =
-        files::readAll(folder + catalogue::CategoryFile).substr(100 * catalogue::CategoryRecordLength);
+    const std::string categories = files::readAll(folder + catalogue::CategoryFile)
+                                       .substr(100 * catalogue::CategoryRecordLength);
     std::vector<double> times;
     std::size_t kept = 0;
     for (int run = 0; run < Runs; ++run) {
@@ -144,8 +145,8 @@ void benchExportImport() {
         both.push_back(e + i);
     }
     std::printf("items after importing the export: %llu\n",
-                static_cast<unsigned long long>(
-                    files::length(folder + catalogue::ItemFile) / catalogue::ItemRecordLength));
+                static_cast<unsigned long long>(files::length(folder + catalogue::ItemFile) /
+                                                catalogue::ItemRecordLength));
     report("export, 30,000 items", exports);
     report("import of that export, 30,000 items", imports);
     report("export and import together", both);

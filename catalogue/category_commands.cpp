@@ -15,7 +15,8 @@ constexpr const char *NameLimit = "(maximum length of category limited to 30 cha
 } // namespace
 
 void Catalogue::inform(const std::string &message) {
-    dialogs_.message({message, "Nothing to do!", platform::Buttons::OK, platform::Icon::Information, 1});
+    dialogs_.message(
+        {message, "Nothing to do!", platform::Buttons::OK, platform::Icon::Information, 1});
 }
 
 bool Catalogue::confirm(const std::string &question, platform::Icon icon) {

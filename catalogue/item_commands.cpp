@@ -40,7 +40,8 @@ void Catalogue::newItem() {
     files::RecordFile items(path(ItemFile), ItemRecordLength);
     v_.TmpList.setListIndex(-1);
     bool present = false;
-    for (std::size_t n = 1; n <= items.count() && !present; ++n) present = items.view(n) == record;
+    for (std::size_t n = 1; n <= items.count() && !present; ++n)
+        present = items.view(n) == record;
     if (!present) {
         items.append(record);
         items.save();
@@ -57,18 +58,18 @@ void Catalogue::openEditBox() {
 }
 
 void Catalogue::deleteItem() {
-    if (text::isBlank(v_.StdEdit.text())) return inform("Please pick an item (on the left) to delete.");
+    if (text::isBlank(v_.StdEdit.text()))
+        return inform("Please pick an item (on the left) to delete.");
     if (!confirm("Delete Item: " + std::string(text::trim(v_.CatEdit.text())) + " " +
                      std::string(text::trim(v_.StdEdit.text())) + " ?",
                  platform::Icon::Question))
         return;
     const auto category = text::trim(SelectedCategory);
     const auto item = text::trim(SelectedItem);
-    rewriteWithout(path(ItemFile), path(ItemWorkFile), ItemRecordLength,
-                   [&](std::string_view record) {
-                       return text::trim(categoryOf(record)) == category &&
-                              text::trim(itemOf(record)) == item;
-                   });
+    rewriteWithout(
+        path(ItemFile), path(ItemWorkFile), ItemRecordLength, [&](std::string_view record) {
+            return text::trim(categoryOf(record)) == category && text::trim(itemOf(record)) == item;
+        });
     LoadItemList();
     ClearItemEdits();
 }
@@ -83,11 +84,10 @@ void Catalogue::deleteFromEditBox() {
 }
 
 void Catalogue::changeName() {
-    const std::string answer =
-        dialogs_
-            .input(std::string("Change item name...\r\n\r\n") + NameLimit, "Change Name",
-                   std::string(text::trim(v_.StdEdit.text())))
-            .value_or("");
+    const std::string answer = dialogs_
+                                   .input(std::string("Change item name...\r\n\r\n") + NameLimit,
+                                          "Change Name", std::string(text::trim(v_.StdEdit.text())))
+                                   .value_or("");
     // A blank name would leave an item that can be neither opened nor deleted.
     if (text::isBlank(answer)) return;
 
@@ -100,7 +100,9 @@ void Catalogue::changeName() {
     LoadItemList();
 }
 
-void Catalogue::cancelEdit() { v_.MoveBox.setVisible(false); }
+void Catalogue::cancelEdit() {
+    v_.MoveBox.setVisible(false);
+}
 
 void Catalogue::moveItem() {
     const std::string target = v_.CatList.currentText();

@@ -36,12 +36,11 @@ void Catalogue::purgeOrphans() {
 void Catalogue::dataInformation() {
     itemCount = countRecords(path(ItemFile), ItemRecordLength);
     categoryCount = countRecords(path(CategoryFile), CategoryRecordLength);
-    dialogs_.message({"You have " + text::number(static_cast<long long>(categoryCount)) +
-                          " categories with a total of " +
-                          text::number(static_cast<long long>(itemCount)) +
-                          " unique line items!\r\n\r\nThe data files are in folder " + dataPath_,
-                      "Your Shopping List Data...", platform::Buttons::OK,
-                      platform::Icon::Information, 1});
+    dialogs_.message(
+        {"You have " + text::number(static_cast<long long>(categoryCount)) +
+             " categories with a total of " + text::number(static_cast<long long>(itemCount)) +
+             " unique line items!\r\n\r\nThe data files are in folder " + dataPath_,
+         "Your Shopping List Data...", platform::Buttons::OK, platform::Icon::Information, 1});
 }
 
 } // namespace catalogue

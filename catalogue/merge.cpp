@@ -22,7 +22,8 @@ std::string newRecords(std::string_view target, std::string_view source, std::si
     const std::size_t m = wholeRecords(source, recordLength);
     std::unordered_set<std::string_view> present;
     present.reserve(n + m);
-    for (std::size_t i = 0; i < n; ++i) present.insert(target.substr(i * recordLength, recordLength));
+    for (std::size_t i = 0; i < n; ++i)
+        present.insert(target.substr(i * recordLength, recordLength));
     std::string appended;
     for (std::size_t i = 0; i < m; ++i) {
         auto record = source.substr(i * recordLength, recordLength);
@@ -54,7 +55,8 @@ std::string filedItems(std::string_view items, std::string_view categories) {
     std::string out;
     out.reserve(kept * ItemRecordLength);
     for (const auto &bucket : buckets)
-        for (auto record : bucket) out.append(record);
+        for (auto record : bucket)
+            out.append(record);
     return out;
 }
 

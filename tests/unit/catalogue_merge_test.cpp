@@ -14,24 +14,26 @@ using catalogue::newRecords;
 
 std::string items(const std::vector<std::pair<std::string, std::string>> &pairs) {
     std::string out;
-    for (const auto &[c, i] : pairs) out += ItemRecord::make(c, i).bytes();
+    for (const auto &[c, i] : pairs)
+        out += ItemRecord::make(c, i).bytes();
     return out;
 }
 
 std::string categories(const std::vector<std::string> &names) {
     std::string out;
-    for (const auto &n : names) out += text::fixed30(n);
+    for (const auto &n : names)
+        out += text::fixed30(n);
     return out;
 }
 
 TEST(Merge, AppendsOnlyNewPairsInSourceOrderOnce) {
     const auto target = items({{"Dairy", "Milk"}, {"Produce", "Apples"}});
-    const auto source = items({{"Dairy", "Milk"},        // present
-                               {"Produce", "Milk"},      // same item, other category
-                               {"Dairy", "milk"},        // differs in case
-                               {"Dairy", "Milk "},       // trailing space is padding
+    const auto source = items({{"Dairy", "Milk"},   // present
+                               {"Produce", "Milk"}, // same item, other category
+                               {"Dairy", "milk"},   // differs in case
+                               {"Dairy", "Milk "},  // trailing space is padding
                                {"Bakery", "Rolls"},
-                               {"Bakery", "Rolls"},      // twice in the source
+                               {"Bakery", "Rolls"}, // twice in the source
                                {"Produce", "Apples"}});
     EXPECT_EQ(newRecords(target, source, 60),
               items({{"Produce", "Milk"}, {"Dairy", "milk"}, {"Bakery", "Rolls"}}));
@@ -49,10 +51,10 @@ TEST(Purge, KeepsItemsOfExistingCategoriesGroupedInCategoryOrder) {
     const auto cats = categories({"Produce", " Dairy ", "Bakery", "Produce"});
     const auto all = items({{"Dairy", "Milk"},
                             {"Produce", "Apples"},
-                            {"Gone", "Orphan"},      // category deleted
-                            {"  Dairy", "Butter"},   // other surrounding spaces: kept
-                            {"produce", "Pears"},    // other case: an orphan
-                            {"Produce", "   "},      // blank name
+                            {"Gone", "Orphan"},    // category deleted
+                            {"  Dairy", "Butter"}, // other surrounding spaces: kept
+                            {"produce", "Pears"},  // other case: an orphan
+                            {"Produce", "   "},    // blank name
                             {"Bakery", "Rolls"},
                             {"Produce", "Lemons"}});
     // "Produce" stands twice in the categories but its items are copied once.

@@ -13,13 +13,15 @@ using exchange::parseImport;
 
 std::string items(const std::vector<std::pair<std::string, std::string>> &pairs) {
     std::string out;
-    for (const auto &[c, i] : pairs) out += catalogue::ItemRecord::make(c, i).bytes();
+    for (const auto &[c, i] : pairs)
+        out += catalogue::ItemRecord::make(c, i).bytes();
     return out;
 }
 
 std::string categories(const std::vector<std::string> &names) {
     std::string out;
-    for (const auto &n : names) out += text::fixed30(n);
+    for (const auto &n : names)
+        out += text::fixed30(n);
     return out;
 }
 
@@ -27,8 +29,8 @@ TEST(Export, CategoriesInFileOrderWithTheirExactItems) {
     const auto cats = categories({"Produce", "Dairy", "Empty", "Dairy"});
     const auto all = items({{"Dairy", "  Milk"},
                             {"Produce", "Apples"},
-                            {"dairy", "Cream"},  // other case: not Dairy's
-                            {"Gone", "Orphan"},  // no category: not exported
+                            {"dairy", "Cream"}, // other case: not Dairy's
+                            {"Gone", "Orphan"}, // no category: not exported
                             {"Dairy", "Butter"}});
     // A category that stands twice is written twice, each time with its items.
     EXPECT_EQ(exportText(cats, all), "[!]Produce\r\nApples\r\n"
@@ -40,16 +42,17 @@ TEST(Export, CategoriesInFileOrderWithTheirExactItems) {
 
 TEST(Import, LenientReading) {
     const std::string longName(35, 'x');
-    const std::string content = "Stray item\r\n"          // before any category: left out
+    const std::string content = "Stray item\r\n" // before any category: left out
                                 "[!]Dairy\r\n"
                                 "  Milk  \r\n"
                                 "\r\n"
                                 "     \r\n"
-                                "Butter\n"                // a lone LF ends a line too
-                                "[!] Produce\r\n"         // the space is part of the name
-                                "[!]" + longName + "\r\n" +
-                                longName + "\r\n"
-                                "  [!]Fish";              // trimmed first, so a category
+                                "Butter\n"        // a lone LF ends a line too
+                                "[!] Produce\r\n" // the space is part of the name
+                                "[!]" +
+                                longName + "\r\n" + longName +
+                                "\r\n"
+                                "  [!]Fish"; // trimmed first, so a category
     const auto imported = parseImport(content);
     EXPECT_EQ(imported.categories,
               categories({"Dairy", " Produce", longName.substr(0, 30), "Fish"}));
@@ -63,7 +66,8 @@ TEST(Import, ReadsBackWhatExportWrote) {
     const auto all = items({{"Dairy", "Milk"}, {"Cr\xE8me", "Jalape\xF1o"}, {"Produce", "Apples"}});
     const auto imported = parseImport(exportText(cats, all));
     EXPECT_EQ(imported.categories, cats);
-    EXPECT_EQ(imported.items, items({{"Dairy", "Milk"}, {"Cr\xE8me", "Jalape\xF1o"}, {"Produce", "Apples"}}));
+    EXPECT_EQ(imported.items,
+              items({{"Dairy", "Milk"}, {"Cr\xE8me", "Jalape\xF1o"}, {"Produce", "Apples"}}));
 }
 
 } // namespace

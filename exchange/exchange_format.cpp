@@ -45,6 +45,12 @@ ImportedCatalogue parseImport(std::string_view content) {
         auto line = text::trim(rawLine);
         if (line.empty()) continue;
         if (line.starts_with(CategoryMarker)) {
+            // A blank name would be a category that no command can select or delete;
+            // its items are left out like those before the first category line.
+            if (text::isBlank(line.substr(3))) {
+                category.reset();
+                continue;
+            }
             category = text::fixed30(line.substr(3));
             result.categories += *category;
         } else if (category) {

@@ -23,8 +23,8 @@ struct ImportedCatalogue {
 };
 
 // Reads an import file leniently: lines are trimmed of spaces, blank lines are skipped,
-// names are cut to 30 characters, and item lines before the first category line are
-// left out, having no category to be filed under.
+// names are cut to 30 characters, and item lines before the first category line or
+// under a category line of blank name are left out, having no category to be filed under.
 ImportedCatalogue parseImport(std::string_view content);
 
 } // namespace exchange

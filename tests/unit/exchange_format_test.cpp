@@ -52,6 +52,8 @@ TEST(Import, LenientReading) {
                                 "[!]" +
                                 longName + "\r\n" + longName +
                                 "\r\n"
+                                "[!]   \r\n" // a blank name starts no category
+                                "Lost\r\n"
                                 "  [!]Fish"; // trimmed first, so a category
     const auto imported = parseImport(content);
     EXPECT_EQ(imported.categories,

@@ -129,6 +129,7 @@ void benchMemory(const std::string &folder, const std::string &grocella) {
     fs::copy_file(folder + catalogue::CategoryFile, appDir + catalogue::CategoryFile);
     fs::copy_file(folder + catalogue::ItemFile, appDir + catalogue::ItemFile);
 
+    std::fflush(stdout); // the child must not print our buffered figures again
     pid_t pid = ::fork();
     if (pid < 0) {
         std::perror("fork");
@@ -151,6 +152,9 @@ void benchMemory(const std::string &folder, const std::string &grocella) {
         long kib = residentKiB(pid);
         std::printf("resident memory of grocella with its window:   %8.1f MiB (aim < 50 MiB)\n",
                     kib / 1024.0);
+        // The settings file appears once the start-up has run.
+        if (!fs::exists(appDir + "gc32.cfg"))
+            std::printf("  (grocella had not written gc32.cfg: its start-up may not have run)\n");
         ::kill(pid, SIGKILL);
         ::waitpid(pid, &status, 0);
     }

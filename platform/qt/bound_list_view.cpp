@@ -1,0 +1,144 @@
+#include "platform/qt/bound_list_view.h"
+
+#include "app/main_screen.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+
+namespace qtui {
+
+namespace {
+constexpr int LeftButton = 1, RightButton = 2;
+constexpr int KeyEnter = 13, KeyDelete = 46;
+} // namespace
+
+BoundListView::BoundListView(MainScreen &screen, std::string name, Current current,
+                             QWidget *parent)
+    : QListView(parent), screen_(screen), name_(std::move(name)), current_(std::move(current)) {
+    setObjectName(QString::fromStdString(name_));
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
+
+void BoundListView::showCurrent(bool scroll) {
+    if (!model() || !selectionModel()) return;
+    const int row = current_.get();
+    const QModelIndex want = row >= 0 ? model()->index(row, 0) : QModelIndex();
+    if (!want.isValid()) {
+        if (currentIndex().isValid() || selectionModel()->hasSelection()) selectionModel()->clear();
+    } else if (currentIndex() != want || !selectionModel()->isSelected(want)) {
+        selectionModel()->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
+    }
+    if (scroll && want.isValid()) scrollTo(want, QAbstractItemView::EnsureVisible);
+}
+
+void BoundListView::userSelected(bool clicked) {
+    const QModelIndex now = currentIndex();
+    const int row = now.isValid() && selectionModel()->isSelected(now) ? now.row() : -1;
+    if (row < 0) {
+        showCurrent(false);
+        return;
+    }
+    if (row != current_.get() || clicked) {
+        current_.set(row);
+        screen_.listClick(name_);
+    }
+    showCurrent(false);
+}
+
+bool BoundListView::onTickBox(const QModelIndex &index, const QPoint &pos) {
+    if (!(model()->flags(index) & Qt::ItemIsUserCheckable)) return false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = visualRect(index);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    option.checkState = static_cast<Qt::CheckState>(index.data(Qt::CheckStateRole).toInt());
+    option.text = index.data(Qt::DisplayRole).toString();
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const QRect box = style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, this);
+    return box.contains(pos);
+}
+
+void BoundListView::mousePressEvent(QMouseEvent *event) {
+    if (event->button() == Qt::RightButton) {
+        // The right button acts on the current entry; it does not select the one under it.
+        setFocus(Qt::MouseFocusReason);
+        screen_.listMouseDown(name_, RightButton);
+        showCurrent(false);
+        event->accept();
+        return;
+    }
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    screen_.listMouseDown(name_, LeftButton);
+    QListView::mousePressEvent(event);
+    userSelected(indexAt(event->position().toPoint()).isValid());
+}
+
+void BoundListView::mouseMoveEvent(QMouseEvent *event) {
+    QListView::mouseMoveEvent(event);
+    if (event->buttons() & Qt::LeftButton) userSelected(false);
+}
+
+void BoundListView::mouseDoubleClickEvent(QMouseEvent *event) {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !index.isValid() ||
+        onTickBox(index, event->position().toPoint())) {
+        // Not a double-click on an entry's text: treat it as the press it also is.
+        QMouseEvent press(QEvent::MouseButtonPress, event->position(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers());
+        mousePressEvent(&press);
+        return;
+    }
+    if (index.row() != current_.get()) {
+        // The second click landed on another entry: select it first.
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        userSelected(true);
+    }
+    screen_.listDblClick(name_);
+    showCurrent(false);
+    event->accept();
+}
+
+void BoundListView::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        screen_.listKeyDown(name_, KeyEnter);
+        screen_.listKeyPress(name_, KeyEnter);
+        showCurrent(true);
+        event->accept();
+        return;
+    case Qt::Key_Delete:
+        screen_.listKeyDown(name_, KeyDelete);
+        showCurrent(true);
+        event->accept();
+        return;
+    default: break;
+    }
+    const int before = current_.get();
+    QListView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    // Arrow keys, paging and typing a letter move the current entry; select it.
+    if (now.isValid() && now.row() != before) {
+        selectionModel()->select(now, QItemSelectionModel::ClearAndSelect);
+        userSelected(false);
+    } else {
+        showCurrent(false);
+    }
+}
+
+void BoundListView::focusInEvent(QFocusEvent *event) {
+    QListView::focusInEvent(event);
+    // Gaining the focus selects nothing: show what the model holds.
+    showCurrent(false);
+}
+
+} // namespace qtui

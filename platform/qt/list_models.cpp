@@ -1,0 +1,89 @@
+#include "platform/qt/list_models.h"
+
+#include "platform/qt/qt_text.h"
+
+namespace qtui {
+
+ListBoxModel::ListBoxModel(ui::ListBox &list, const Lifetime &life, QObject *parent)
+    : QAbstractListModel(parent), list_(list), rows_(list.count()) {
+    observe(list_.listChanged, life, [this](ui::ListBox::Change c, int i) { onChange(c, i); });
+}
+
+void ListBoxModel::onChange(ui::ListBox::Change change, int index) {
+    using C = ui::ListBox::Change;
+    switch (change) {
+    case C::Reset:
+        beginResetModel();
+        rows_ = list_.count();
+        endResetModel();
+        break;
+    case C::Inserted:
+        beginInsertRows({}, index, index);
+        ++rows_;
+        endInsertRows();
+        break;
+    case C::Removed:
+        beginRemoveRows({}, index, index);
+        --rows_;
+        endRemoveRows();
+        break;
+    case C::Ticked: {
+        const QModelIndex at = this->index(index);
+        Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
+        break;
+    }
+    case C::Current: break; // the view follows the current entry itself
+    }
+}
+
+int ListBoxModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_; }
+
+QVariant ListBoxModel::data(const QModelIndex &index, int role) const {
+    const int row = index.row();
+    if (!index.isValid() || row < 0 || row >= list_.count()) return {};
+    if (role == Qt::DisplayRole) return toQt(list_.text(row));
+    if (role == Qt::CheckStateRole && list_.checkBoxes())
+        return list_.ticked(row) ? Qt::Checked : Qt::Unchecked;
+    return {};
+}
+
+bool ListBoxModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    const int row = index.row();
+    if (role != Qt::CheckStateRole || !list_.checkBoxes() || row < 0 || row >= list_.count())
+        return false;
+    list_.setTicked(row, value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ListBoxModel::flags(const QModelIndex &index) const {
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (list_.checkBoxes() && index.isValid()) f |= Qt::ItemIsUserCheckable;
+    return f;
+}
+
+FileListModel::FileListModel(ui::FileListBox &files, const Lifetime &life, QObject *parent)
+    : QAbstractListModel(parent), files_(files) {
+    refresh();
+    observe(files_.changed, life, [this] { refresh(); });
+}
+
+void FileListModel::refresh() {
+    QStringList now;
+    now.reserve(static_cast<qsizetype>(files_.files().size()));
+    for (const auto &f : files_.files()) now << toQt(f);
+    if (now == shown_) return;
+    beginResetModel();
+    shown_ = std::move(now);
+    endResetModel();
+}
+
+int FileListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+QVariant FileListModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= shown_.size() || role != Qt::DisplayRole) return {};
+    return shown_[index.row()];
+}
+
+} // namespace qtui

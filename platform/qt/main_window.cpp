@@ -1,0 +1,225 @@
+#include "platform/qt/main_window.h"
+
+#include "app/main_screen.h"
+#include "platform/qt/menu_binding.h"
+#include "platform/qt/qt_text.h"
+#include "platform/qt/status_bar.h"
+#include "platform/qt/tool_bar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace qtui {
+
+namespace {
+
+// The client area: tells the window when its size changes, so the bars follow.
+class ClientArea : public QWidget {
+public:
+    ClientArea(std::function<void()> resized, QWidget *parent)
+        : QWidget(parent), resized_(std::move(resized)) {}
+
+protected:
+    void resizeEvent(QResizeEvent *) override { resized_(); }
+
+private:
+    std::function<void()> resized_;
+};
+
+constexpr double PlacementSettleSeconds = 1.5;
+
+} // namespace
+
+MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
+    setObjectName(QStringLiteral("MainScreen"));
+    scale_ = {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
+    setWindowTitle(toQt(screen_.form.caption()));
+    visibleByModel_ = screen_.form.visible();
+
+    menu_ = std::make_unique<MenuBinding>(screen_.menu, menuBar(), life_,
+                                          [this](const std::string &n) { menuChosen(n); });
+    buildClientArea();
+    feedBarHeights();
+    measureFrame();
+    placeFromModel();
+    observe(screen_.form.changed, life_, [this] { formChanged(); });
+}
+
+MainWindow::~MainWindow() {
+    if (busy_) QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::buildClientArea() {
+    client_ = new ClientArea([this] { layoutBars(); }, this);
+    setCentralWidget(client_);
+    // Created in this order, so the recipe tools and the edit box lie above the lists.
+    buildLists();
+    buildRecipeTools();
+    buildEditBox();
+    toolBar_ = new ToolBar(
+        screen_.Toolbar1, life_,
+        [this](const std::string &key) {
+            screen_.Toolbar1_ButtonClick(key);
+            afterEvent();
+        },
+        client_);
+    observe(screen_.Toolbar1.changed, life_, [this] {
+        toolBar_->setVisible(screen_.Toolbar1.visible());
+        layoutBars();
+    });
+    toolBar_->setVisible(screen_.Toolbar1.visible());
+    statusBar_ = new StatusBar(screen_.StatusBar1, life_, client_);
+}
+
+void MainWindow::bind(ui::Control &model, QWidget *widget, BindOptions options,
+                      std::function<void()> extra) {
+    if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromStdString(model.name()));
+    auto *binding = bindings_.emplace_back(new ControlBinding(model, widget, scale_, options)).get();
+    auto update = [binding, extra] {
+        if (extra) extra();
+        binding->apply();
+    };
+    update();
+    observe(model.changed, life_, update);
+}
+
+void MainWindow::layoutBars() {
+    if (!client_) return;
+    const int w = client_->width(), h = client_->height();
+    const int barHeight = scale_.y(screen_.Toolbar1.height());
+    const int statusHeight = scale_.y(screen_.StatusBar1.height());
+    toolBar_->setGeometry(0, 0, w, barHeight);
+    statusBar_->setGeometry(0, h - statusHeight, w, statusHeight);
+    toolBar_->raise();
+    statusBar_->raise();
+}
+
+void MainWindow::feedBarHeights() {
+    screen_.Toolbar1.setHeight(scale_.fromY(toolBar_->sizeHint().height()));
+    screen_.StatusBar1.setHeight(scale_.fromY(statusBar_->sizeHint().height()));
+    layoutBars();
+}
+
+void MainWindow::menuChosen(const std::string &name) {
+    screen_.menuClick(name);
+    afterEvent();
+}
+
+void MainWindow::afterEvent() {
+    if (!screen_.ended()) return;
+    // File, Exit saved today's list and ends the program without the window's own
+    // closing, which would write the geometry.
+    close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::formChanged() {
+    const auto &form = screen_.form;
+    const QString title = toQt(form.caption());
+    if (windowTitle() != title) setWindowTitle(title);
+    if (form.busyPointer() != busy_) {
+        busy_ = form.busyPointer();
+        if (busy_)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+    if (!feeding_) {
+        const QRect f = frameGeometry();
+        if (scale_.x(form.left()) != f.x() || scale_.y(form.top()) != f.y() ||
+            scale_.x(form.width()) != f.width() || scale_.y(form.height()) != f.height())
+            placeFromModel();
+    }
+    if (form.visible() != visibleByModel_) {
+        visibleByModel_ = form.visible();
+        setVisible(visibleByModel_);
+    }
+}
+
+void MainWindow::measureFrame() {
+    auto &form = screen_.form;
+    const QRect outer = frameGeometry(), inner = geometry();
+    const int border = std::max(0, inner.x() - outer.x());
+    const int caption = std::max(0, inner.y() - outer.y() - border);
+    form.borderWidth = scale_.fromX(border);
+    form.captionHeight = scale_.fromY(caption);
+    const int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();
+    form.menuHeight = scale_.fromY(menu);
+}
+
+void MainWindow::placeFromModel() {
+    const auto &form = screen_.form;
+    intended_ = {form.left(), form.top(), form.width(), form.height()};
+    placedBorder_ = scale_.x(form.borderWidth);
+    placedCaption_ = scale_.y(form.captionHeight);
+    // A stored size too small to use, or a place on no screen (as a window closed while
+    // minimised leaves), would lose the window: keep it usable and visible.
+    const int width = std::max(scale_.x(form.width()) - 2 * placedBorder_, 200);
+    const int height = std::max(scale_.y(form.height()) - 2 * placedBorder_ - placedCaption_, 150);
+    QRect outer(scale_.x(form.left()), scale_.y(form.top()), width + 2 * placedBorder_,
+                height + 2 * placedBorder_ + placedCaption_);
+    if (!QGuiApplication::screenAt(outer.center()) && QGuiApplication::primaryScreen())
+        outer.moveCenter(QGuiApplication::primaryScreen()->availableGeometry().center());
+    placing_ = true;
+    resize(width, height);
+    move(outer.topLeft());
+    placing_ = false;
+}
+
+void MainWindow::feedGeometry() {
+    if (!isVisible() || placing_) return;
+    measureFrame();
+    if (shownFor_.isValid() && shownFor_.elapsed() < PlacementSettleSeconds * 1000 &&
+        (scale_.x(screen_.form.borderWidth) != placedBorder_ ||
+         scale_.y(screen_.form.captionHeight) != placedCaption_)) {
+        // The window manager has just framed the window: place it again with that frame.
+        auto &form = screen_.form;
+        feeding_ = true;
+        form.setLeft(intended_.left);
+        form.setTop(intended_.top);
+        form.setWidth(intended_.width);
+        form.setHeight(intended_.height);
+        feeding_ = false;
+        placeFromModel();
+    }
+    const QRect f = frameGeometry();
+    auto &form = screen_.form;
+    feeding_ = true;
+    form.setLeft(scale_.fromX(f.x()));
+    form.setTop(scale_.fromY(f.y()));
+    form.setWidth(scale_.fromX(f.width()));
+    form.setHeight(scale_.fromY(f.height()));
+    feeding_ = false;
+    screen_.guard([this] { screen_.Form_Resize(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event) {
+    QMainWindow::resizeEvent(event);
+    feedGeometry();
+}
+
+void MainWindow::moveEvent(QMoveEvent *event) {
+    QMainWindow::moveEvent(event);
+    feedGeometry();
+}
+
+void MainWindow::showEvent(QShowEvent *event) {
+    QMainWindow::showEvent(event);
+    if (!shownFor_.isValid()) shownFor_.start();
+    feedGeometry();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    // Closing saves the settings and today's list. When the list cannot be saved the
+    // window stays open, so the list is not lost.
+    if (!screen_.ended()) screen_.Form_Unload();
+    if (screen_.ended())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace qtui

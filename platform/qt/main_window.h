@@ -1,0 +1,84 @@
+// The main window: a real top-level window bound to the MainScreen model. Its client
+// area is laid out absolutely from the models' positions in twips, as the layout rule
+// computes them; the window feeds its real sizes back so the rule computes with them.
+#pragma once
+
+#include "platform/qt/control_binding.h"
+#include "platform/qt/twips.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class MainScreen;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace qtui {
+
+class BoundListView;
+class MenuBinding;
+class StatusBar;
+class ToolBar;
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(MainScreen &screen);
+    ~MainWindow() override;
+
+    MainScreen &screen() { return screen_; }
+    const TwipsScale &scale() const { return scale_; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void buildClientArea();
+    void buildLists();
+    void buildRecipeTools();
+    void buildEditBox();
+    void bind(ui::Control &model, QWidget *widget, BindOptions options = {},
+              std::function<void()> extra = {});
+    void bindText(ui::TextBox &model, QLineEdit *edit);
+    void bindText(ui::TextBox &model, QPlainTextEdit *edit);
+    BoundListView *listView(ui::ListBox &list, QWidget *parent);
+
+    void menuChosen(const std::string &name);
+    void afterEvent();
+    void formChanged();
+    void layoutBars();
+    void feedBarHeights();
+
+    // The window's place and size: from the model at start, back to the model after.
+    void placeFromModel();
+    void measureFrame();
+    void feedGeometry();
+
+    MainScreen &screen_;
+    Lifetime life_ = std::make_shared<int>(0);
+    TwipsScale scale_;
+    QWidget *client_ = nullptr;
+    ToolBar *toolBar_ = nullptr;
+    StatusBar *statusBar_ = nullptr;
+    std::unique_ptr<MenuBinding> menu_;
+    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+
+    bool visibleByModel_ = true;
+    bool busy_ = false;
+    bool feeding_ = false;
+    bool placing_ = false;
+    // Until the window manager has framed the window, the frame it will get is a guess;
+    // the placement is redone with the real frame once it is known.
+    struct Placement {
+        ui::Twips left = 0, top = 0, width = 0, height = 0;
+    } intended_;
+    QElapsedTimer shownFor_;
+    int placedBorder_ = -1, placedCaption_ = -1;
+};
+
+} // namespace qtui

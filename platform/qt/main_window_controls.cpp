@@ -1,0 +1,116 @@
+// The controls of the main window's client area, each bound to its model.
+#include "app/main_screen.h"
+#include "platform/qt/bound_list_view.h"
+#include "platform/qt/icons.h"
+#include "platform/qt/list_models.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_text.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace qtui {
+
+BoundListView *MainWindow::listView(ui::ListBox &list, QWidget *parent) {
+    auto *view = new BoundListView(
+        screen_, list.name(),
+        {[&list] { return list.listIndex(); }, [&list](int i) { list.setListIndex(i); }}, parent);
+    view->setModel(new ListBoxModel(list, life_, view));
+    observe(list.listChanged, life_, [view](ui::ListBox::Change c, int) {
+        // The model moves its current entry along with insertions and removals without
+        // saying so; the view follows after every change and scrolls for a new current.
+        view->showCurrent(c == ui::ListBox::Change::Current);
+    });
+    view->showCurrent(false);
+    bind(list, view);
+    return view;
+}
+
+void MainWindow::buildLists() {
+    listView(screen_.StdList, client_);
+    listView(screen_.CatList, client_);
+    listView(screen_.TmpList, client_);
+}
+
+void MainWindow::bindText(ui::TextBox &model, QLineEdit *edit) {
+    if (model.maxLength > 0) edit->setMaxLength(static_cast<int>(model.maxLength));
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [&model](const QString &t) { model.setText(fromQt(t)); });
+    bind(model, edit, {.atLeastSizeHintHeight = true}, [&model, edit] {
+        if (fromQt(edit->text()) != model.text()) edit->setText(toQt(model.text()));
+    });
+}
+
+void MainWindow::bindText(ui::TextBox &model, QPlainTextEdit *edit) {
+    auto updating = std::make_shared<bool>(false);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [&model, edit, updating] {
+        if (!*updating) model.setText(fromQtLines(edit->toPlainText()));
+    });
+    bind(model, edit, {}, [&model, edit, updating] {
+        if (fromQtLines(edit->toPlainText()) == model.text()) return;
+        *updating = true;
+        edit->setPlainText(toQtLines(model.text()));
+        *updating = false;
+    });
+}
+
+void MainWindow::buildEditBox() {
+    auto &s = screen_;
+    auto *box = new QGroupBox(client_);
+    box->setAutoFillBackground(true); // it covers the item list while it is open
+    bind(s.MoveBox, box, {}, [&s, box] { box->setTitle(toQt(s.MoveBox.caption())); });
+    for (ui::Button *b : {&s.ChangeName, &s.DeleteItem, &s.MoveCancel}) {
+        auto *button = new QPushButton(box);
+        const std::string name = b->name();
+        QObject::connect(button, &QPushButton::clicked, button, [this, name] {
+            screen_.buttonClick(name);
+            afterEvent();
+        });
+        bind(*b, button, {}, [b, button] { button->setText(toQt(b->caption())); });
+    }
+    bindText(s.MoveEd, new QLineEdit(box));
+    auto *label = new QLabel(box);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bind(s.Label1, label, {}, [&s, label] { label->setText(toQt(s.Label1.caption())); });
+}
+
+void MainWindow::buildRecipeTools() {
+    auto &s = screen_;
+    auto *editor = new QPlainTextEdit(client_);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    bindText(s.EditorBox, editor);
+
+    auto *frame = new QGroupBox(client_);
+    frame->setAutoFillBackground(true); // it covers the item list in the recipe view
+    bind(s.MacroFrame, frame, {}, [&s, frame] { frame->setTitle(toQt(s.MacroFrame.caption())); });
+    for (ui::Button *b : {&s.NewRecipeButton, &s.DeleteRecipe, &s.SaveMacro, &s.RunMacro,
+                          &s.btn_Web1, &s.btn_WebIndex, &s.btn_PageStyle}) {
+        auto *button = new QToolButton(frame);
+        button->setIcon(drawnIcon(b->name()));
+        button->setIconSize(QSize(18, 18));
+        button->setAutoRaise(false);
+        const std::string name = b->name();
+        QObject::connect(button, &QToolButton::clicked, button, [this, name] {
+            screen_.buttonClick(name);
+            afterEvent();
+        });
+        bind(*b, button);
+    }
+    auto *label = new QLabel(frame);
+    bind(s.Label2, label, {}, [&s, label] { label->setText(toQt(s.Label2.caption())); });
+
+    auto &files = s.File1;
+    auto *view = new BoundListView(
+        screen_, files.name(),
+        {[&files] { return files.listIndex(); }, [&files](int i) { files.setListIndex(i); }},
+        frame);
+    view->setModel(new FileListModel(files, life_, view));
+    bind(files, view, {}, [view] { view->showCurrent(false); });
+}
+
+} // namespace qtui

@@ -1,0 +1,66 @@
+#include "platform/qt/menu_binding.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace qtui {
+
+MenuBinding::MenuBinding(ui::MenuBar &model, QMenuBar *bar, const Lifetime &life, Chosen chosen)
+    : model_(model), bar_(bar), chosen_(std::move(chosen)) {
+    addItems(bar, model_.menus());
+    refresh();
+    observe(model_.changed, life, [this] { refresh(); });
+}
+
+void MenuBinding::addItems(QWidget *parent, const std::vector<ui::MenuItem *> &items) {
+    for (const ui::MenuItem *item : items) {
+        QAction *a = nullptr;
+        if (item->separator) {
+            a = new QAction(parent);
+            a->setSeparator(true);
+        } else if (!item->children.empty()) {
+            auto *menu = new QMenu(parent);
+            addItems(menu, item->children);
+            a = menu->menuAction();
+        } else {
+            a = new QAction(parent);
+            if (!item->shortcut.empty())
+                a->setShortcut(QKeySequence(QString::fromStdString(item->shortcut)));
+            const std::string name = item->name;
+            QObject::connect(a, &QAction::triggered, a, [this, name] {
+                refresh(); // a check mark Qt toggled by itself shows the model's again
+                chosen_(name);
+            });
+        }
+        a->setObjectName(QString::fromStdString(item->name));
+        parent->addAction(a);
+        actions_[item] = a;
+    }
+}
+
+void MenuBinding::refreshItem(const ui::MenuItem &item, QAction *a) {
+    if (!item.separator) {
+        const QString caption = toQt(item.caption);
+        if (a->text() != caption) a->setText(caption);
+        // Only a checked item shows a check box, as unchecked items show nothing at all.
+        a->setCheckable(item.checked);
+        a->setChecked(item.checked);
+        a->setEnabled(item.enabled);
+    }
+    a->setVisible(item.visible);
+}
+
+void MenuBinding::refresh() {
+    for (const auto &[item, a] : actions_)
+        if (a) refreshItem(*item, a);
+}
+
+QAction *MenuBinding::action(const std::string &name) const {
+    for (const auto &[item, a] : actions_)
+        if (item->name == name) return a;
+    return nullptr;
+}
+
+} // namespace qtui

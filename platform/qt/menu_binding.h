@@ -1,0 +1,37 @@
+// The menu bar of a window built from its MenuBar model and kept in step with it:
+// captions with their & mnemonics, shortcuts, check marks, availability and visibility.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/qt/control_binding.h"
+
+#include <QAction>
+#include <QPointer>
+
+#include <functional>
+#include <unordered_map>
+
+class QMenuBar;
+class QWidget;
+
+namespace qtui {
+
+class MenuBinding {
+public:
+    using Chosen = std::function<void(const std::string &name)>;
+
+    MenuBinding(ui::MenuBar &model, QMenuBar *bar, const Lifetime &life, Chosen chosen);
+    void refresh();
+    QAction *action(const std::string &name) const;
+
+private:
+    void addItems(QWidget *menu, const std::vector<ui::MenuItem *> &items);
+    void refreshItem(const ui::MenuItem &item, QAction *a);
+
+    ui::MenuBar &model_;
+    QPointer<QMenuBar> bar_;
+    Chosen chosen_;
+    std::unordered_map<const ui::MenuItem *, QPointer<QAction>> actions_;
+};
+
+} // namespace qtui

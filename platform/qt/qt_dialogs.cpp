@@ -1,0 +1,147 @@
+#include "platform/qt/qt_dialogs.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <vector>
+
+namespace qtui {
+
+namespace {
+
+struct ButtonSpec {
+    QMessageBox::StandardButton button;
+    platform::Answer answer;
+};
+
+std::vector<ButtonSpec> buttonsOf(platform::Buttons b) {
+    using platform::Answer;
+    switch (b) {
+    case platform::Buttons::OK: return {{QMessageBox::Ok, Answer::Ok}};
+    case platform::Buttons::OKCancel:
+        return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
+    case platform::Buttons::YesNo:
+        return {{QMessageBox::Yes, Answer::Yes}, {QMessageBox::No, Answer::No}};
+    case platform::Buttons::YesNoCancel:
+        return {{QMessageBox::Yes, Answer::Yes},
+                {QMessageBox::No, Answer::No},
+                {QMessageBox::Cancel, Answer::Cancel}};
+    }
+    return {{QMessageBox::Ok, Answer::Ok}};
+}
+
+QMessageBox::Icon iconOf(platform::Icon i) {
+    switch (i) {
+    case platform::Icon::None: return QMessageBox::NoIcon;
+    case platform::Icon::Information: return QMessageBox::Information;
+    case platform::Icon::Question: return QMessageBox::Question;
+    case platform::Icon::Exclamation: return QMessageBox::Warning;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// Line breaks in prompts come as CR LF.
+QString promptText(const std::string &s) { return toQtLines(s); }
+
+} // namespace
+
+QWidget *QtDialogs::parent() const { return parent_ ? parent_ : QApplication::activeWindow(); }
+
+platform::Answer QtDialogs::message(const platform::MessageBox &box) {
+    QMessageBox m(parent());
+    m.setWindowTitle(toQt(box.title));
+    m.setText(promptText(box.text));
+    m.setIcon(iconOf(box.icon));
+    const auto specs = buttonsOf(box.buttons);
+    QMessageBox::StandardButtons all;
+    for (const auto &s : specs) all |= s.button;
+    m.setStandardButtons(all);
+    const auto defaultIndex = static_cast<std::size_t>(box.defaultButton - 1);
+    m.setDefaultButton(specs[defaultIndex < specs.size() ? defaultIndex : 0].button);
+    // Escape and the close box answer as Cancel does, or No, or the only button.
+    if (box.buttons == platform::Buttons::YesNo)
+        m.setEscapeButton(QMessageBox::No);
+    else
+        m.setEscapeButton(specs.back().button);
+    const int result = m.exec();
+    for (const auto &s : specs)
+        if (result == s.button) return s.answer;
+    return specs.back().answer;
+}
+
+std::optional<std::string> QtDialogs::input(const std::string &prompt, const std::string &title,
+                                            const std::string &defaultAnswer) {
+    QInputDialog d(parent());
+    d.setInputMode(QInputDialog::TextInput);
+    d.setWindowTitle(toQt(title));
+    d.setLabelText(promptText(prompt));
+    d.setTextValue(toQt(defaultAnswer));
+    d.setMinimumWidth(380);
+    if (d.exec() != QDialog::Accepted) return std::nullopt;
+    return fromQt(d.textValue());
+}
+
+QString qtFileFilter(const std::string &filter) {
+    const QStringList parts = toQt(filter).split(QChar('|'));
+    QStringList out;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        out << QStringLiteral("%1 (%2)").arg(parts[i], QString(parts[i + 1]).replace(';', ' '));
+    if (parts.size() % 2 == 1 && !parts.back().isEmpty()) out << parts.back();
+    return out.join(QStringLiteral(";;"));
+}
+
+std::optional<std::string> QtDialogs::fileDialog(const platform::FileDialog &d, bool save) {
+    QFileDialog f(parent(), toQt(d.title));
+    f.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The application names a file that does not exist yet through the open dialog too.
+    f.setFileMode(QFileDialog::AnyFile);
+    f.setNameFilter(qtFileFilter(d.filter));
+    if (!d.folder.empty()) f.setDirectory(toQt(d.folder));
+    if (!d.fileName.empty()) f.selectFile(toQt(d.fileName));
+    if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return std::nullopt;
+    return fromQt(f.selectedFiles().front());
+}
+
+std::optional<std::string> QtDialogs::openFile(const platform::FileDialog &d) {
+    return fileDialog(d, false);
+}
+
+std::optional<std::string> QtDialogs::saveFile(const platform::FileDialog &d) {
+    return fileDialog(d, true);
+}
+
+std::optional<long> QtDialogs::colour(long initial) {
+    // Colour numbers hold red in the lowest byte.
+    const QColor start(static_cast<int>(initial & 0xFF), static_cast<int>((initial >> 8) & 0xFF),
+                       static_cast<int>((initial >> 16) & 0xFF));
+    const QColor c = QColorDialog::getColor(start, parent());
+    if (!c.isValid()) return std::nullopt;
+    return static_cast<long>(c.red()) | (static_cast<long>(c.green()) << 8) |
+           (static_cast<long>(c.blue()) << 16);
+}
+
+std::optional<platform::FontChoice> QtDialogs::font(const std::string &proposed) {
+    bool ok = false;
+    QFont start(toQt(proposed));
+    const QFont f = QFontDialog::getFont(&ok, start, parent());
+    if (!ok) return std::nullopt;
+    return platform::FontChoice{fromQt(f.family()), f.pointSizeF()};
+}
+
+void QtDialogs::error(int number, const std::string &description) {
+    QMessageBox m(parent());
+    m.setWindowTitle(QStringLiteral("Grocella!"));
+    m.setIcon(QMessageBox::Critical);
+    m.setText(QStringLiteral("Error %1\n\n%2").arg(number).arg(toQt(description)));
+    m.setStandardButtons(QMessageBox::Ok);
+    m.exec();
+}
+
+} // namespace qtui

@@ -1,0 +1,37 @@
+// The modal dialogs as real Qt dialogs: message boxes, the input box, file, colour and
+// font dialogs, and the error report.
+#pragma once
+
+#include "platform/dialogs.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace qtui {
+
+class QtDialogs : public platform::Dialogs {
+public:
+    // Dialogs open over `parent` when set, else over the active window.
+    void setParent(QWidget *parent) { parent_ = parent; }
+
+    platform::Answer message(const platform::MessageBox &box) override;
+    std::optional<std::string> input(const std::string &prompt, const std::string &title,
+                                     const std::string &defaultAnswer) override;
+    std::optional<std::string> openFile(const platform::FileDialog &d) override;
+    std::optional<std::string> saveFile(const platform::FileDialog &d) override;
+    std::optional<long> colour(long initial) override;
+    std::optional<platform::FontChoice> font(const std::string &proposed) override;
+    void error(int number, const std::string &description) override;
+
+private:
+    QWidget *parent() const;
+    std::optional<std::string> fileDialog(const platform::FileDialog &d, bool save);
+
+    QWidget *parent_ = nullptr;
+};
+
+// "Description|*.ext|Other|*.x" as Qt writes file filters: "Description (*.ext);;Other (*.x)".
+QString qtFileFilter(const std::string &filter);
+
+} // namespace qtui

@@ -1,0 +1,22 @@
+// Every platform service of a real desktop session, as the application takes them.
+#pragma once
+
+#include "platform/platform.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_forms.h"
+#include "platform/qt/qt_printer.h"
+#include "platform/qt/qt_services.h"
+
+namespace qtui {
+
+struct QtPlatform {
+    QtDialogs dialogs;
+    QtForms forms;
+    QtPrinter printer;
+    QtClipboard clipboard;
+    QtShell shell;
+    QtClock clock;
+    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock};
+};
+
+} // namespace qtui

@@ -1,0 +1,45 @@
+#include "platform/qt/status_bar.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QLabel>
+
+namespace qtui {
+
+StatusBar::StatusBar(ui::StatusBar &model, const Lifetime &life, QWidget *parent)
+    : QStatusBar(parent), model_(model) {
+    setObjectName(QString::fromStdString(model.name()));
+    setSizeGripEnabled(false);
+    for (std::size_t i = 0; i < model_.panels.size(); ++i) {
+        auto *label = new QLabel(this);
+        label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
+        label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+        label->setContentsMargins(4, 0, 4, 0);
+        const bool last = i + 1 == model_.panels.size();
+        // The last panel is a short one for the date; the others share the rest.
+        if (last) label->setAlignment(Qt::AlignCenter);
+        addPermanentWidget(label, last ? 0 : 1);
+        panels_.push_back(label);
+    }
+    refresh();
+    observe(model_.changed, life, [this] { refresh(); });
+}
+
+void StatusBar::refresh() {
+    const auto n = std::min(panels_.size(), model_.panels.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        panels_[i]->setText(toQt(model_.panels[i].text));
+        panels_[i]->setToolTip(toQt(model_.panels[i].toolTip));
+    }
+    if (!panels_.empty()) {
+        QLabel *last = panels_.back();
+        last->setMinimumWidth(last->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
+    }
+}
+
+QLabel *StatusBar::panel(int position) const {
+    return position >= 1 && position <= static_cast<int>(panels_.size()) ? panels_[position - 1]
+                                                                          : nullptr;
+}
+
+} // namespace qtui

@@ -139,9 +139,17 @@ void writeAtomicWith(const std::string &path, std::string_view content, const Wr
         ::unlink(temp.c_str());
         return errorFromErrno(e, path);
     };
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(f.fd, 0666 & ~mask) != 0) throw fail(errno);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat old;
+    mode_t mode;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(f.fd, mode) != 0) throw fail(errno);
     std::size_t done = 0;
     while (done < content.size()) {
         long n = write(f.fd, content.data() + done, content.size() - done);
@@ -159,6 +167,9 @@ void writeAtomicWith(const std::string &path, std::string_view content, const Wr
     }
     f.fd = -1;
     if (::rename(temp.c_str(), path.c_str()) != 0) throw fail(errno);
+    // Make the rename itself durable.
+    Fd dir{::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
 std::vector<std::string> splitLines(std::string_view s) {

@@ -1,0 +1,279 @@
+// The main window as a person meets it: built from a MainScreen over a small data
+// folder, showing the models' entries, and turning clicks and keys into the handlers.
+#include "app/main_screen.h"
+#include "platform/files.h"
+#include "platform/qt/main_window.h"
+#include "platform/qt/qt_platform.h"
+#include "platform/qt/qt_text.h"
+#include "platform/text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Start-up waits two seconds for the title window; here they pass at once.
+class FastClock : public platform::Clock {
+public:
+    platform::Date today() override { return {3, 7, 2026}; }
+    double elapsedSeconds() override { return seconds_; }
+    void pumpEvents() override {
+        QCoreApplication::processEvents();
+        seconds_ += 0.5;
+    }
+
+private:
+    double seconds_ = 0;
+};
+
+std::string item(const std::string &category, const std::string &name) {
+    return text::fixed30(category) + text::fixed30(name);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() /
+                  ("grocella-gui-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        const std::string dir = folder_.string() + "/";
+        files::writeAtomic(dir + "category.lst", text::fixed30("Produce") + text::fixed30("Dairy"));
+        files::writeAtomic(dir + "std_item.lst", item("Dairy", "Milk") + item("Produce", "Apples") +
+                                                     item("Dairy", "Eggs"));
+        files::writeAtomic(dir + "My Shopping List.gcl", "*Dairy\xB0 Milk\r\n");
+
+        screen_ = std::make_unique<MainScreen>(platform_, dir);
+        qt_.forms.add(screen_->GC_QM_Splash, [this] {
+            return new qtui::SplashWindow(screen_->GC_QM_Splash, screen_->SplashLabel);
+        });
+        window_ = std::make_unique<qtui::MainWindow>(*screen_);
+        qt_.dialogs.setParent(window_.get());
+        screen_->Form_Load();
+        QCoreApplication::processEvents();
+    }
+
+    void TearDown() override {
+        window_.reset();
+        screen_.reset();
+        fs::remove_all(folder_);
+    }
+
+    QListView *view(const char *name) { return window_->findChild<QListView *>(name); }
+
+    QStringList rows(const char *name) {
+        QStringList out;
+        auto *m = view(name)->model();
+        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, 0).data().toString().trimmed();
+        return out;
+    }
+
+    QPoint centreOf(const char *list, int row) {
+        auto *v = view(list);
+        return v->visualRect(v->model()->index(row, 0)).center();
+    }
+
+    void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+        QMouseEvent e(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &e);
+    }
+
+    void click(const char *list, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+        QWidget *port = view(list)->viewport();
+        mouse(port, QEvent::MouseButtonPress, at, button);
+        mouse(port, QEvent::MouseButtonRelease, at, button);
+    }
+
+    void doubleClick(const char *list, QPoint at) {
+        QWidget *port = view(list)->viewport();
+        click(list, at);
+        mouse(port, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+        mouse(port, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    }
+
+    void key(const char *list, int key) {
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(view(list), &e);
+    }
+
+    std::string listFile() { return files::readAll(folder_.string() + "/My Shopping List.gcl"); }
+
+    fs::path folder_;
+    qtui::QtPlatform qt_;
+    FastClock clock_;
+    platform::Platform platform_{qt_.dialogs, qt_.forms, qt_.printer, qt_.clipboard, qt_.shell, clock_};
+    std::unique_ptr<MainScreen> screen_;
+    std::unique_ptr<qtui::MainWindow> window_;
+};
+
+TEST_F(MainWindowTest, ShowsWhatTheModelsHold) {
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->windowTitle(), QStringLiteral("Quillmoor presents - Grocella! 3.2"));
+    EXPECT_EQ(rows("CatList"), (QStringList{"Dairy", "Produce"}));
+    EXPECT_TRUE(rows("StdList").isEmpty());
+    EXPECT_EQ(rows("TmpList"), QStringList{QStringLiteral("Dairy° Milk")});
+    EXPECT_EQ(view("TmpList")->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(window_->findChild<QLabel *>("panel2")->text(),
+              QStringLiteral("1 Items listed for: My Shopping List"));
+    EXPECT_EQ(window_->findChild<QLabel *>("panel3")->text(), QStringLiteral("03/07/2026"));
+
+    // The menus with their captions, shortcuts and state.
+    auto *exit = window_->menuBar()->findChild<QAction *>("MU_File_Exit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QStringLiteral("E&xit"));
+    auto *clear = window_->menuBar()->findChild<QAction *>("mu_ClearList");
+    EXPECT_EQ(clear->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_FALSE(window_->menuBar()->findChild<QAction *>("mu_NewRecipe")->isEnabled());
+    EXPECT_TRUE(window_->menuBar()->findChild<QAction *>("MU_TT")->isChecked());
+    EXPECT_FALSE(window_->menuBar()->findChild<QAction *>("MU_HostBrowse")->isVisible());
+
+    // The toolbar: eleven buttons with their tips, "Items" unavailable in the item view.
+    auto *bar = window_->findChild<QToolBar *>("Toolbar1");
+    ASSERT_NE(bar, nullptr);
+    int buttons = 0;
+    for (QAction *a : bar->actions()) buttons += a->isSeparator() ? 0 : 1;
+    EXPECT_EQ(buttons, 11);
+    EXPECT_EQ(bar->findChild<QAction *>("Print")->toolTip(),
+              QStringLiteral("Print your shopping list or recipe"));
+    EXPECT_FALSE(bar->findChild<QAction *>("Items")->isEnabled());
+
+    // Absolute places from the layout rule, below the real toolbar.
+    const auto &s = window_->scale();
+    EXPECT_EQ(view("StdList")->geometry(), s.rect(screen_->StdList));
+    EXPECT_EQ(view("TmpList")->geometry(), s.rect(screen_->TmpList));
+    EXPECT_EQ(view("StdList")->y(), bar->height());
+    EXPECT_FALSE(window_->findChild<QGroupBox *>("MoveBox")->isVisible());
+}
+
+TEST_F(MainWindowTest, ClickOnCategoryFillsTheItemList) {
+    click("CatList", centreOf("CatList", 0));
+    EXPECT_EQ(screen_->CatList.listIndex(), 0);
+    EXPECT_EQ(screen_->CatEdit.text(), text::fixed30("Dairy"));
+    EXPECT_EQ(rows("StdList"), (QStringList{"Eggs", "Milk"}));
+
+    // An arrow key moves to the next category and selects it the same way.
+    key("CatList", Qt::Key_Down);
+    EXPECT_EQ(screen_->CatList.listIndex(), 1);
+    EXPECT_EQ(rows("StdList"), QStringList{"Apples"});
+    EXPECT_TRUE(view("CatList")->selectionModel()->isSelected(view("CatList")->model()->index(1, 0)));
+}
+
+TEST_F(MainWindowTest, DoubleClickAndKeysReachTheListHandlers) {
+    click("CatList", centreOf("CatList", 0));
+    doubleClick("StdList", centreOf("StdList", 0)); // Eggs
+    EXPECT_EQ(rows("TmpList"), (QStringList{QStringLiteral("Dairy° Eggs"), QStringLiteral("Dairy° Milk")}));
+    // The new entry is the current one, and the view shows it selected.
+    EXPECT_EQ(screen_->TmpList.listIndex(), 0);
+    EXPECT_EQ(view("TmpList")->currentIndex().row(), 0);
+    EXPECT_EQ(window_->findChild<QLabel *>("panel2")->text(),
+              QStringLiteral("2 Items listed for: My Shopping List"));
+
+    // Enter in the item list adds the selected item; it is there already, so nothing changes.
+    key("StdList", Qt::Key_Return);
+    EXPECT_EQ(screen_->TmpList.count(), 2);
+
+    // Delete removes the current entry of today's list.
+    click("TmpList", centreOf("TmpList", 1));
+    key("TmpList", Qt::Key_Delete);
+    EXPECT_EQ(rows("TmpList"), QStringList{QStringLiteral("Dairy° Eggs")});
+}
+
+TEST_F(MainWindowTest, RightClickOpensTheEditBoxWithoutMovingTheSelection) {
+    click("CatList", centreOf("CatList", 0));
+    click("StdList", centreOf("StdList", 1)); // Milk
+    click("StdList", centreOf("StdList", 0), Qt::RightButton);
+    EXPECT_EQ(screen_->StdList.listIndex(), 1);
+    auto *box = window_->findChild<QGroupBox *>("MoveBox");
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->geometry(), window_->scale().rect(screen_->StdList));
+    auto *edit = window_->findChild<QLineEdit *>("MoveEd");
+    EXPECT_EQ(edit->text(), QStringLiteral("Milk"));
+    EXPECT_EQ(edit->maxLength(), 30);
+
+    // What the user types reaches the model, in the application's code page.
+    edit->setFocus();
+    edit->selectAll();
+    edit->insert(QStringLiteral("Crème ✓"));
+    EXPECT_EQ(screen_->MoveEd.text(), "Cr\xE8me ?");
+
+    window_->findChild<QPushButton *>("MoveCancel")->click();
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(MainWindowTest, TickBoxesAreBoundToTheEntries) {
+    auto *v = view("TmpList");
+    const QRect r = v->visualRect(v->model()->index(0, 0));
+    click("TmpList", QPoint(r.left() + 8, r.center().y()));
+    EXPECT_FALSE(screen_->TmpList.ticked(0));
+    screen_->TmpList.setTicked(0, true);
+    EXPECT_EQ(v->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(MainWindowTest, MenuItemsAndResizingLayTheWindowOut) {
+    auto *view1 = view("StdList");
+    window_->menuBar()->findChild<QAction *>("mu_ToolbarToggle")->trigger();
+    EXPECT_FALSE(window_->findChild<QToolBar *>("Toolbar1")->isVisible());
+    EXPECT_EQ(view1->y(), 0);
+
+    window_->menuBar()->findChild<QAction *>("mu_ShowRecipeCollection")->trigger();
+    EXPECT_TRUE(window_->findChild<QGroupBox *>("MacroFrame")->isVisible());
+    EXPECT_TRUE(window_->findChild<QListView *>("File1")->isVisible());
+
+    // A resize reaches the model as the outer size in twips, and the rule lays out again.
+    window_->resize(700, 520);
+    QCoreApplication::processEvents();
+    const auto &s = window_->scale();
+    EXPECT_EQ(s.x(screen_->form.width()), window_->frameGeometry().width());
+    EXPECT_EQ(view("TmpList")->geometry(), s.rect(screen_->TmpList));
+    // The rule leaves today's list 15 twips short of the right edge.
+    EXPECT_NEAR(view("TmpList")->geometry().right() + 1, window_->centralWidget()->width(), 1);
+}
+
+TEST_F(MainWindowTest, ClosingSavesTodaysListAndEnds) {
+    screen_->TmpList.setTicked(0, false);
+    EXPECT_TRUE(window_->close());
+    EXPECT_TRUE(screen_->ended());
+    EXPECT_EQ(listFile(), "Dairy\xB0 Milk\r\n");
+}
+
+TEST(QtDialogs, MessageBoxAnswersWithItsDefaultButton) {
+    qtui::QtDialogs dialogs;
+    QTimer::singleShot(0, [] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Confirm"));
+        box->defaultButton()->click();
+    });
+    const auto answer = dialogs.message(
+        {"Delete?", "Confirm", platform::Buttons::YesNo, platform::Icon::Question, 2});
+    EXPECT_EQ(answer, platform::Answer::No);
+}
+
+TEST(QtText, FileFiltersAndUntypeableCharacters) {
+    EXPECT_EQ(qtui::qtFileFilter("Grocella! list files|*.gcl"),
+              QStringLiteral("Grocella! list files (*.gcl)"));
+    EXPECT_EQ(qtui::fromQt(QStringLiteral("Dairy° €5 ✓")), "Dairy\xB0 \x80" "5 ?");
+    EXPECT_EQ(qtui::fromQtLines(QStringLiteral("a\nb")), "a\r\nb");
+}
+
+} // namespace

@@ -28,14 +28,9 @@ void MainScreen::SetUpDataFiles(int mergeWithoutAsking) {
             // step, so a failure leaves the catalogue as it was.
             if (!files::exists(categoryNew)) throw files::errorFromErrno(ENOENT, categoryNew);
             files::rename(itemNew, itemList);
+            // The delivered categories replace whatever category.lst held.
             files::ensureExists(categoryList);
-            if (files::length(categoryList) == 0) {
-                files::rename(categoryNew, categoryList);
-            } else {
-                // Categories made before any item existed are kept; the new ones join them.
-                mergeRecordFile(categoryList, categoryNew, CategoryRecordLength);
-                files::remove(categoryNew);
-            }
+            files::rename(categoryNew, categoryList);
         } else if (listLength > 0 && newLength > 0) {
             bool merge = mergeWithoutAsking == 1;
             if (!merge) {

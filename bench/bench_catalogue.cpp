@@ -2,6 +2,7 @@
 // upgrade merge, the purge, export and import, and renaming a large category. Prints
 // figures only; nothing is asserted.
 #include "app/main_screen.h"
+#include "bench/support.h"
 #include "bench/data_folder.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/records.h"
@@ -21,7 +22,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::startApp;
 
 constexpr int Runs = 7;
 
@@ -31,28 +34,11 @@ double millisecondsOf(const std::function<void()> &work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 void report(const char *what, const std::vector<double> &times) {
     std::printf("%-52s %8.2f ms median of %zu, slowest %8.2f ms (aim < 100 ms)\n", what,
                 median(times), times.size(), *std::max_element(times.begin(), times.end()));
 }
 
-struct Started {
-    std::ostringstream transcript;
-    headless::HeadlessPlatform platform{transcript, ""};
-    std::unique_ptr<MainScreen> screen;
-};
-
-std::unique_ptr<Started> start(const std::string &folder) {
-    auto s = std::make_unique<Started>();
-    s->screen = std::make_unique<MainScreen>(s->platform.platform, folder);
-    s->screen->Form_Load();
-    return s;
-}
 
 headless::ScriptedAnswer button(platform::Answer a) {
     headless::ScriptedAnswer answer;
@@ -119,7 +105,7 @@ void benchPurge() {
     for (int run = 0; run < Runs; ++run) {
         files::writeAtomic(folder + catalogue::ItemFile, items);
         files::writeAtomic(folder + catalogue::CategoryFile, categories);
-        auto s = start(folder);
+        auto s = startApp(folder);
         s->platform.dialogs.queue(button(platform::Answer::Yes));
         times.push_back(millisecondsOf([&] { s->screen->menuClick("MU_Purge"); }));
         kept = files::length(folder + catalogue::ItemFile) / catalogue::ItemRecordLength;
@@ -132,7 +118,7 @@ void benchPurge() {
 void benchExportImport() {
     const std::string folder = bench::temporaryFolder("exchange");
     bench::makeDataFolder(folder, {500, 30000, 0});
-    auto s = start(folder);
+    auto s = startApp(folder);
     std::vector<double> exports, imports, both;
     for (int run = 0; run < Runs; ++run) {
         s->platform.dialogs.queue(button(platform::Answer::Ok));
@@ -157,7 +143,7 @@ void benchExportImport() {
 void benchRename() {
     const std::string folder = bench::temporaryFolder("rename");
     bench::makeDataFolder(folder, {6, 30000, 0});
-    auto s = start(folder);
+    auto s = startApp(folder);
     MainScreen &screen = *s->screen;
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {

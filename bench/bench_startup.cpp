@@ -6,6 +6,7 @@
 // folder beside this program's bench/ folder. The memory figure is skipped when it is
 // missing.
 #include "app/main_screen.h"
+#include "bench/support.h"
 #include "bench/data_folder.h"
 #include "catalogue/records.h"
 #include "platform/files.h"
@@ -27,36 +28,16 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::median;
+using bench::millisecondsSince;
+using bench::startApp;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-struct Started {
-    std::ostringstream transcript;
-    headless::HeadlessPlatform platform{transcript, ""};
-    std::unique_ptr<MainScreen> screen;
-};
-
-// Builds the window models and runs the start-up; the title wait passes on the virtual
-// clock at once.
-std::unique_ptr<Started> start(const std::string &folder) {
-    auto s = std::make_unique<Started>();
-    s->screen = std::make_unique<MainScreen>(s->platform.platform, folder);
-    s->screen->Form_Load();
-    return s;
-}
 
 void benchStartup(const std::string &folder) {
     // The first start also writes the new gc32.cfg.
     auto t0 = Clock::now();
-    auto first = start(folder);
+    auto first = startApp(folder);
     const double firstMs = millisecondsSince(t0);
     std::printf("categories listed: %d\n", first->screen->CatList.count());
     // Anything the start-up reported besides the title window (an error report, a
@@ -69,7 +50,7 @@ void benchStartup(const std::string &folder) {
     std::vector<double> times;
     for (int run = 0; run < 20; ++run) {
         auto t = Clock::now();
-        auto s = start(folder);
+        auto s = startApp(folder);
         times.push_back(millisecondsSince(t));
     }
     std::printf("start-up to a filled window, first start:      %8.2f ms\n", firstMs);
@@ -78,7 +59,7 @@ void benchStartup(const std::string &folder) {
 }
 
 void benchCategoryClick(const std::string &folder) {
-    auto s = start(folder);
+    auto s = startApp(folder);
     MainScreen &screen = *s->screen;
     const int categories = screen.CatList.count();
     if (categories == 0) return;

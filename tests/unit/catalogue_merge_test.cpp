@@ -1,6 +1,8 @@
 #include "catalogue/merge.h"
 #include "catalogue/records.h"
 
+#include "tests/unit/record_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,23 +10,12 @@
 
 namespace {
 
+using fixtures::categories;
+using fixtures::items;
+
 using catalogue::filedItems;
 using catalogue::ItemRecord;
 using catalogue::newRecords;
-
-std::string items(const std::vector<std::pair<std::string, std::string>> &pairs) {
-    std::string out;
-    for (const auto &[c, i] : pairs)
-        out += ItemRecord::make(c, i).bytes();
-    return out;
-}
-
-std::string categories(const std::vector<std::string> &names) {
-    std::string out;
-    for (const auto &n : names)
-        out += text::fixed30(n);
-    return out;
-}
 
 TEST(Merge, AppendsOnlyNewPairsInSourceOrderOnce) {
     const auto target = items({{"Dairy", "Milk"}, {"Produce", "Apples"}});

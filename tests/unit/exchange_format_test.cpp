@@ -1,6 +1,8 @@
 #include "catalogue/records.h"
 #include "exchange/exchange_format.h"
 
+#include "tests/unit/record_fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,22 +10,11 @@
 
 namespace {
 
+using fixtures::categories;
+using fixtures::items;
+
 using exchange::exportText;
 using exchange::parseImport;
-
-std::string items(const std::vector<std::pair<std::string, std::string>> &pairs) {
-    std::string out;
-    for (const auto &[c, i] : pairs)
-        out += catalogue::ItemRecord::make(c, i).bytes();
-    return out;
-}
-
-std::string categories(const std::vector<std::string> &names) {
-    std::string out;
-    for (const auto &n : names)
-        out += text::fixed30(n);
-    return out;
-}
 
 TEST(Export, CategoriesInFileOrderWithTheirExactItems) {
     const auto cats = categories({"Produce", "Dairy", "Empty", "Dairy"});

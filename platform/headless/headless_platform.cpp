@@ -56,10 +56,15 @@ std::string sizeText(double size) { return text::shortestDecimal(size); }
 
 } // namespace
 
+// Takes the next queued answer for a dialog whose line is already begun in the transcript;
+// without a fitting answer the line is ended before the script stops.
 ScriptedAnswer HeadlessDialogs::take(ScriptedAnswer::Kind kind, const char *what) {
-    if (answers_.empty()) throw DriverError(std::string("no answer queued for the ") + what);
-    if (answers_.front().kind != kind)
-        throw DriverError(std::string("the next queued answer does not fit the ") + what);
+    auto fail = [&](const std::string &why) {
+        out_ << "(no answer)\n";
+        return DriverError(why + what);
+    };
+    if (answers_.empty()) throw fail("no answer queued for the ");
+    if (answers_.front().kind != kind) throw fail("the next queued answer does not fit the ");
     auto a = std::move(answers_.front());
     answers_.pop_front();
     return a;
@@ -71,16 +76,12 @@ platform::Answer HeadlessDialogs::message(const platform::MessageBox &box) {
          << " default=" << box.defaultButton << " -> ";
     platform::Answer answer = platform::Answer::Ok;
     if (box.buttons != platform::Buttons::OK) {
-        try {
-            auto a = take(ScriptedAnswer::Kind::Button, "message box");
-            if (!offered(box.buttons, a.button))
-                throw DriverError(std::string("the message box has no button ") +
-                                  answerName(a.button));
-            answer = a.button;
-        } catch (const DriverError &) {
+        auto a = take(ScriptedAnswer::Kind::Button, "message box");
+        if (!offered(box.buttons, a.button)) {
             out_ << "(no answer)\n";
-            throw;
+            throw DriverError(std::string("the message box has no button ") + answerName(a.button));
         }
+        answer = a.button;
     }
     out_ << answerName(answer) << "\n";
     return answer;
@@ -91,13 +92,7 @@ std::optional<std::string> HeadlessDialogs::input(const std::string &prompt,
                                                   const std::string &defaultAnswer) {
     out_ << "inputbox title=" << quote(title) << " prompt=" << quote(prompt)
          << " default=" << quote(defaultAnswer) << " -> ";
-    ScriptedAnswer a;
-    try {
-        a = take(ScriptedAnswer::Kind::Input, "input box");
-    } catch (const DriverError &) {
-        out_ << "(no answer)\n";
-        throw;
-    }
+    ScriptedAnswer a = take(ScriptedAnswer::Kind::Input, "input box");
     if (a.cancel) {
         out_ << "cancel\n";
         return std::nullopt;
@@ -110,13 +105,7 @@ std::optional<std::string> HeadlessDialogs::fileDialog(const char *mode,
                                                        const platform::FileDialog &d) {
     out_ << "filedialog " << mode << " title=" << quote(d.title) << " filter=" << quote(d.filter)
          << " name=" << quote(d.fileName) << " folder=" << quote(d.folder) << " -> ";
-    ScriptedAnswer a;
-    try {
-        a = take(ScriptedAnswer::Kind::File, "file dialog");
-    } catch (const DriverError &) {
-        out_ << "(no answer)\n";
-        throw;
-    }
+    ScriptedAnswer a = take(ScriptedAnswer::Kind::File, "file dialog");
     if (a.cancel) {
         out_ << "cancel\n";
         return std::nullopt;
@@ -138,13 +127,7 @@ std::optional<std::string> HeadlessDialogs::saveFile(const platform::FileDialog 
 
 std::optional<long> HeadlessDialogs::colour(long) {
     out_ << "colourdialog -> ";
-    ScriptedAnswer a;
-    try {
-        a = take(ScriptedAnswer::Kind::Colour, "colour dialog");
-    } catch (const DriverError &) {
-        out_ << "(no answer)\n";
-        throw;
-    }
+    ScriptedAnswer a = take(ScriptedAnswer::Kind::Colour, "colour dialog");
     if (a.cancel) {
         out_ << "cancel\n";
         return std::nullopt;
@@ -155,13 +138,7 @@ std::optional<long> HeadlessDialogs::colour(long) {
 
 std::optional<platform::FontChoice> HeadlessDialogs::font(const std::string &proposed) {
     out_ << "fontdialog proposed=" << quote(proposed) << " -> ";
-    ScriptedAnswer a;
-    try {
-        a = take(ScriptedAnswer::Kind::Font, "font dialog");
-    } catch (const DriverError &) {
-        out_ << "(no answer)\n";
-        throw;
-    }
+    ScriptedAnswer a = take(ScriptedAnswer::Kind::Font, "font dialog");
     if (a.cancel) {
         out_ << "cancel\n";
         return std::nullopt;

@@ -142,8 +142,10 @@ void MainWindow::formChanged() {
 void MainWindow::measureFrame() {
     auto &form = screen_.form;
     const QRect outer = frameGeometry(), inner = geometry();
-    const int border = std::max(0, inner.x() - outer.x());
-    const int caption = std::max(0, inner.y() - outer.y() - border);
+    // Window managers frame the bottom edge differently from the sides; counting all the
+    // height the frame takes beyond two borders as caption keeps the inside size exact.
+    const int border = std::max(0, (outer.width() - inner.width()) / 2);
+    const int caption = std::max(0, outer.height() - inner.height() - 2 * border);
     form.borderWidth = scale_.fromX(border);
     form.captionHeight = scale_.fromY(caption);
     const int menu = menuBar()->isVisible() ? menuBar()->height() : menuBar()->sizeHint().height();

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -254,6 +255,36 @@ TEST_F(MainWindowTest, ClosingSavesTodaysListAndEnds) {
     EXPECT_TRUE(window_->close());
     EXPECT_TRUE(screen_->ended());
     EXPECT_EQ(listFile(), "Dairy\xB0 Milk\r\n");
+}
+
+TEST_F(MainWindowTest, ACloseThatCannotSaveTheListKeepsTheWindowOpen) {
+    // The list file's name is taken by a folder, so the list cannot be written.
+    const std::string list = folder_.string() + "/My Shopping List.gcl";
+    fs::remove(list);
+    fs::create_directory(list);
+    QString report;
+    QTimer::singleShot(0, [&report] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            report = box->text();
+            box->accept();
+        }
+    });
+    EXPECT_FALSE(window_->close());
+    EXPECT_FALSE(screen_->ended());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Error "))) << report.toStdString();
+    EXPECT_EQ(screen_->TmpList.count(), 1);
+}
+
+TEST(QtPrinter, NoDefaultPrinterIsAPrinterError) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up here";
+    qtui::QtPrinter printer;
+    try {
+        printer.printLine("Milk");
+        FAIL() << "printed without a printer";
+    } catch (const files::FileError &e) {
+        EXPECT_EQ(e.number(), 482);
+    }
 }
 
 TEST(QtDialogs, MessageBoxAnswersWithItsDefaultButton) {

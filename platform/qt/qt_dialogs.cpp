@@ -52,7 +52,11 @@ QString promptText(const std::string &s) { return toQtLines(s); }
 
 } // namespace
 
-QWidget *QtDialogs::parent() const { return parent_ ? parent_ : QApplication::activeWindow(); }
+// While the main window is still hidden (start-up), a dialog opens over the middle of
+// the screen, where the title window is, rather than over the hidden window's place.
+QWidget *QtDialogs::parent() const {
+    return parent_ && parent_->isVisible() ? parent_ : QApplication::activeWindow();
+}
 
 platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     QMessageBox m(parent());

@@ -12,7 +12,7 @@ namespace qtui {
 
 class QtDialogs : public platform::Dialogs {
 public:
-    // Dialogs open over `parent` when set, else over the active window.
+    // Dialogs open over `parent` when it is shown, else over the active window.
     void setParent(QWidget *parent) { parent_ = parent; }
 
     platform::Answer message(const platform::MessageBox &box) override;

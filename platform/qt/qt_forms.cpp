@@ -38,7 +38,7 @@ QWidget *QtForms::window(const ui::Form &form) const {
 }
 
 SplashWindow::SplashWindow(const ui::Form &form, const ui::Label &label)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QString::fromStdString(form.name()));
     setWindowTitle(toQt(form.caption()));
     QScreen *screen = QGuiApplication::primaryScreen();

@@ -12,7 +12,8 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationName(QStringLiteral("Grocella!"));
 
     qtui::QtPlatform qt;
-    MainScreen screen(qt.platform, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    MainScreen screen(qt.platform,
+                      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
     qt.forms.add(screen.GC_QM_Splash,
                  [&] { return new qtui::SplashWindow(screen.GC_QM_Splash, screen.SplashLabel); });
 

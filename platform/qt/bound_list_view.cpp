@@ -15,8 +15,7 @@ constexpr int LeftButton = 1, RightButton = 2;
 constexpr int KeyEnter = 13, KeyDelete = 46;
 } // namespace
 
-BoundListView::BoundListView(MainScreen &screen, std::string name, Current current,
-                             QWidget *parent)
+BoundListView::BoundListView(MainScreen &screen, std::string name, Current current, QWidget *parent)
     : QListView(parent), screen_(screen), name_(std::move(name)), current_(std::move(current)) {
     setObjectName(QString::fromStdString(name_));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -121,7 +120,8 @@ void BoundListView::keyPressEvent(QKeyEvent *event) {
         showCurrent(true);
         event->accept();
         return;
-    default: break;
+    default:
+        break;
     }
     const int before = current_.get();
     QListView::keyPressEvent(event);

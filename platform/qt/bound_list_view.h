@@ -14,7 +14,7 @@ class MainScreen;
 namespace qtui {
 
 class BoundListView : public QListView {
-public:
+  public:
     struct Current {
         std::function<int()> get;
         std::function<void(int)> set;
@@ -25,14 +25,14 @@ public:
     // Shows the model's current entry, scrolled into view when asked.
     void showCurrent(bool scroll);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
-private:
+  private:
     // After the view moved its current entry for the user: tell the model and run the
     // click handler. `clicked` also runs it when the entry was current already.
     void userSelected(bool clicked);

@@ -37,12 +37,12 @@ struct BindOptions {
 };
 
 class ControlBinding {
-public:
+  public:
     ControlBinding(ui::Control &model, QWidget *widget, const TwipsScale &scale,
                    BindOptions options = {});
     void apply();
 
-private:
+  private:
     ui::Control &model_;
     QPointer<QWidget> widget_;
     const TwipsScale &scale_;

@@ -44,7 +44,8 @@ void sheet(QPainter &p, double x = 3, double y = 1.5, double w = 9, double h = 1
 
 void textLines(QPainter &p, double x, double y, double w, int n, double gap = 2.2) {
     p.setPen(pen(QColor(120, 130, 150), 0.9));
-    for (int i = 0; i < n; ++i) p.drawLine(QPointF(x, y + i * gap), QPointF(x + w, y + i * gap));
+    for (int i = 0; i < n; ++i)
+        p.drawLine(QPointF(x, y + i * gap), QPointF(x + w, y + i * gap));
 }
 
 void plusBadge(QPainter &p) {
@@ -110,8 +111,10 @@ void globe(QPainter &p, QPointF c, double r) {
     p.drawEllipse(c, r * 0.45, r);
     p.drawLine(QPointF(c.x() - r, c.y()), QPointF(c.x() + r, c.y()));
     p.drawLine(QPointF(c.x(), c.y() - r), QPointF(c.x(), c.y() + r));
-    p.drawLine(QPointF(c.x() - r * 0.85, c.y() - r * 0.5), QPointF(c.x() + r * 0.85, c.y() - r * 0.5));
-    p.drawLine(QPointF(c.x() - r * 0.85, c.y() + r * 0.5), QPointF(c.x() + r * 0.85, c.y() + r * 0.5));
+    p.drawLine(QPointF(c.x() - r * 0.85, c.y() - r * 0.5),
+               QPointF(c.x() + r * 0.85, c.y() - r * 0.5));
+    p.drawLine(QPointF(c.x() - r * 0.85, c.y() + r * 0.5),
+               QPointF(c.x() + r * 0.85, c.y() + r * 0.5));
 }
 
 void book(QPainter &p, double x = 2.5, double y = 1.5, double w = 10, double h = 13) {
@@ -192,7 +195,8 @@ void trash(QPainter &p) {
     p.drawRoundedRect(QRectF(2, 2.8, 12, 1.8), 0.6, 0.6);
     p.drawRect(QRectF(6.5, 1.2, 3, 1.6));
     p.setPen(pen(QColor(230, 232, 236), 0.8));
-    for (double x : {6.0, 8.0, 10.0}) p.drawLine(QPointF(x, 6.5), QPointF(x, 13.5));
+    for (double x : {6.0, 8.0, 10.0})
+        p.drawLine(QPointF(x, 6.5), QPointF(x, 13.5));
 }
 
 void checklist(QPainter &p) {
@@ -228,19 +232,42 @@ void palette(QPainter &p) {
 
 const std::unordered_map<std::string, Draw> &pictures() {
     static const std::unordered_map<std::string, Draw> table = {
-        {"NewCat", [](QPainter &p) { folder(p, false); plusBadge(p); }},
-        {"NewItem", [](QPainter &p) { sheet(p); textLines(p, 4.5, 6, 5, 3); plusBadge(p); }},
-        {"Special", [](QPainter &p) { star(p, {8, 8.5}, 7, QColor(250, 195, 40)); }},
+        {"NewCat",
+         [](QPainter &p) {
+             folder(p, false);
+             plusBadge(p);
+         }},
+        {"NewItem",
+         [](QPainter &p) {
+             sheet(p);
+             textLines(p, 4.5, 6, 5, 3);
+             plusBadge(p);
+         }},
+        {"Special",
+         [](QPainter &p) {
+             star(p, {8, 8.5}, 7, QColor(250, 195, 40));
+         }},
         {"Open", [](QPainter &p) { folder(p, true); }},
         {"Clear", trash},
         {"Print", printer},
         {"ClipBoard", clipboard},
         {"Help", help},
-        {"Web", [](QPainter &p) { globe(p, {8, 8}, 6.8); }},
+        {"Web",
+         [](QPainter &p) {
+             globe(p, {8, 8}, 6.8);
+         }},
         {"Recipes", [](QPainter &p) { book(p); }},
         {"Items", checklist},
-        {"NewRecipeButton", [](QPainter &p) { book(p, 1.5, 1.5, 10, 13); plusBadge(p); }},
-        {"DeleteRecipe", [](QPainter &p) { book(p, 1.5, 1.5, 10, 13); crossBadge(p); }},
+        {"NewRecipeButton",
+         [](QPainter &p) {
+             book(p, 1.5, 1.5, 10, 13);
+             plusBadge(p);
+         }},
+        {"DeleteRecipe",
+         [](QPainter &p) {
+             book(p, 1.5, 1.5, 10, 13);
+             crossBadge(p);
+         }},
         {"SaveMacro",
          [](QPainter &p) {
              book(p, 5, 2, 9.5, 12.5);
@@ -284,68 +311,9 @@ QIcon drawnIcon(const std::string &name) {
     auto it = table.find(name);
     if (it == table.end()) return {};
     QIcon icon;
-    for (int size : {16, 20, 24, 32, 48}) icon.addPixmap(render(it->second, size));
+    for (int size : {16, 20, 24, 32, 48})
+        icon.addPixmap(render(it->second, size));
     return icon;
-}
-
-QPixmap splashPicture(int width, int height) {
-    QPixmap pm(width, height);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, height);
-    sky.setColorAt(0, QColor(255, 248, 230));
-    sky.setColorAt(1, QColor(250, 222, 170));
-    p.fillRect(pm.rect(), sky);
-
-    // A basket of produce on the left.
-    const double s = height / 240.0;
-    p.save();
-    p.translate(28 * s, 70 * s);
-    p.scale(s, s);
-    p.setPen(pen(QColor(120, 40, 30), 2));
-    p.setBrush(QColor(220, 60, 50));
-    p.drawEllipse(QPointF(30, 40), 18, 18); // tomato
-    p.setPen(pen(QColor(60, 110, 30), 2));
-    p.setBrush(QColor(120, 185, 60));
-    p.drawEllipse(QPointF(62, 34), 20, 22); // cabbage
-    p.setPen(pen(QColor(170, 100, 20), 2));
-    p.setBrush(QColor(245, 160, 40));
-    p.drawEllipse(QPointF(92, 44), 16, 16); // orange
-    p.setPen(pen(QColor(120, 80, 30), 2));
-    QLinearGradient wicker(0, 50, 0, 120);
-    wicker.setColorAt(0, QColor(205, 150, 85));
-    wicker.setColorAt(1, QColor(150, 100, 50));
-    p.setBrush(wicker);
-    p.drawPolygon(QPolygonF{{0, 52}, {122, 52}, {108, 120}, {14, 120}});
-    p.setPen(pen(QColor(120, 80, 30, 160), 1.5));
-    for (int i = 1; i < 4; ++i) p.drawLine(QPointF(3 + i * 2.5, 52 + i * 17), QPointF(119 - i * 2.5, 52 + i * 17));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen(QColor(120, 80, 30), 4));
-    p.drawArc(QRectF(22, 0, 78, 100), 30 * 16, 120 * 16);
-    p.restore();
-
-    // The name and the maker on the right.
-    QFont title = p.font();
-    title.setBold(true);
-    title.setPixelSize(static_cast<int>(30 * s));
-    p.setFont(title);
-    p.setPen(QColor(150, 45, 35));
-    const QRectF right(width * 0.43, 50 * s, width * 0.55, 50 * s);
-    p.drawText(right, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Grocella!"));
-    QFont small = p.font();
-    small.setBold(false);
-    small.setPixelSize(static_cast<int>(13 * s));
-    p.setFont(small);
-    p.setPen(QColor(110, 80, 50));
-    p.drawText(QRectF(width * 0.43, 100 * s, width * 0.55, 20 * s), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Quillmoor presents"));
-    p.drawText(QRectF(width * 0.43, 120 * s, width * 0.55, 20 * s), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Version 3.2"));
-
-    p.setPen(pen(QColor(200, 150, 90), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, width - 1, height - 1));
-    return pm;
 }
 
 } // namespace qtui

@@ -32,11 +32,14 @@ void ListBoxModel::onChange(ui::ListBox::Change change, int index) {
         Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
         break;
     }
-    case C::Current: break; // the view follows the current entry itself
+    case C::Current:
+        break; // the view follows the current entry itself
     }
 }
 
-int ListBoxModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : rows_; }
+int ListBoxModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
 
 QVariant ListBoxModel::data(const QModelIndex &index, int role) const {
     const int row = index.row();
@@ -70,7 +73,8 @@ FileListModel::FileListModel(ui::FileListBox &files, const Lifetime &life, QObje
 void FileListModel::refresh() {
     QStringList now;
     now.reserve(static_cast<qsizetype>(files_.files().size()));
-    for (const auto &f : files_.files()) now << toQt(f);
+    for (const auto &f : files_.files())
+        now << toQt(f);
     if (now == shown_) return;
     beginResetModel();
     shown_ = std::move(now);

@@ -11,7 +11,7 @@
 namespace qtui {
 
 class ListBoxModel : public QAbstractListModel {
-public:
+  public:
     ListBoxModel(ui::ListBox &list, const Lifetime &life, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
@@ -21,7 +21,7 @@ public:
 
     ui::ListBox &list() { return list_; }
 
-private:
+  private:
     void onChange(ui::ListBox::Change change, int index);
 
     ui::ListBox &list_;
@@ -31,13 +31,13 @@ private:
 
 // The files of a file list box; refreshed whole, as the control reads its folder whole.
 class FileListModel : public QAbstractListModel {
-public:
+  public:
     FileListModel(ui::FileListBox &files, const Lifetime &life, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-private:
+  private:
     void refresh();
 
     ui::FileListBox &files_;

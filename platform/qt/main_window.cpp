@@ -18,14 +18,14 @@ namespace {
 
 // The client area: tells the window when its size changes, so the bars follow.
 class ClientArea : public QWidget {
-public:
+  public:
     ClientArea(std::function<void()> resized, QWidget *parent)
         : QWidget(parent), resized_(std::move(resized)) {}
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent *) override { resized_(); }
 
-private:
+  private:
     std::function<void()> resized_;
 };
 
@@ -77,7 +77,8 @@ void MainWindow::buildClientArea() {
 void MainWindow::bind(ui::Control &model, QWidget *widget, BindOptions options,
                       std::function<void()> extra) {
     if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromStdString(model.name()));
-    auto *binding = bindings_.emplace_back(new ControlBinding(model, widget, scale_, options)).get();
+    auto *binding =
+        bindings_.emplace_back(new ControlBinding(model, widget, scale_, options)).get();
     auto update = [binding, extra] {
         if (extra) extra();
         binding->apply();

@@ -24,20 +24,20 @@ class StatusBar;
 class ToolBar;
 
 class MainWindow : public QMainWindow {
-public:
+  public:
     explicit MainWindow(MainScreen &screen);
     ~MainWindow() override;
 
     MainScreen &screen() { return screen_; }
     const TwipsScale &scale() const { return scale_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private:
+  private:
     void buildClientArea();
     void buildLists();
     void buildRecipeTools();

@@ -17,14 +17,14 @@ class QWidget;
 namespace qtui {
 
 class MenuBinding {
-public:
+  public:
     using Chosen = std::function<void(const std::string &name)>;
 
     MenuBinding(ui::MenuBar &model, QMenuBar *bar, const Lifetime &life, Chosen chosen);
     void refresh();
     QAction *action(const std::string &name) const;
 
-private:
+  private:
     void addItems(QWidget *menu, const std::vector<ui::MenuItem *> &items);
     void refreshItem(const ui::MenuItem &item, QAction *a);
 

@@ -24,7 +24,8 @@ struct ButtonSpec {
 std::vector<ButtonSpec> buttonsOf(platform::Buttons b) {
     using platform::Answer;
     switch (b) {
-    case platform::Buttons::OK: return {{QMessageBox::Ok, Answer::Ok}};
+    case platform::Buttons::OK:
+        return {{QMessageBox::Ok, Answer::Ok}};
     case platform::Buttons::OKCancel:
         return {{QMessageBox::Ok, Answer::Ok}, {QMessageBox::Cancel, Answer::Cancel}};
     case platform::Buttons::YesNo:
@@ -39,16 +40,22 @@ std::vector<ButtonSpec> buttonsOf(platform::Buttons b) {
 
 QMessageBox::Icon iconOf(platform::Icon i) {
     switch (i) {
-    case platform::Icon::None: return QMessageBox::NoIcon;
-    case platform::Icon::Information: return QMessageBox::Information;
-    case platform::Icon::Question: return QMessageBox::Question;
-    case platform::Icon::Exclamation: return QMessageBox::Warning;
+    case platform::Icon::None:
+        return QMessageBox::NoIcon;
+    case platform::Icon::Information:
+        return QMessageBox::Information;
+    case platform::Icon::Question:
+        return QMessageBox::Question;
+    case platform::Icon::Exclamation:
+        return QMessageBox::Warning;
     }
     return QMessageBox::NoIcon;
 }
 
 // Line breaks in prompts come as CR LF.
-QString promptText(const std::string &s) { return toQtLines(s); }
+QString promptText(const std::string &s) {
+    return toQtLines(s);
+}
 
 } // namespace
 
@@ -65,7 +72,8 @@ platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     m.setIcon(iconOf(box.icon));
     const auto specs = buttonsOf(box.buttons);
     QMessageBox::StandardButtons all;
-    for (const auto &s : specs) all |= s.button;
+    for (const auto &s : specs)
+        all |= s.button;
     m.setStandardButtons(all);
     const auto defaultIndex = static_cast<std::size_t>(box.defaultButton - 1);
     m.setDefaultButton(specs[defaultIndex < specs.size() ? defaultIndex : 0].button);

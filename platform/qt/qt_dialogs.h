@@ -11,7 +11,7 @@ class QWidget;
 namespace qtui {
 
 class QtDialogs : public platform::Dialogs {
-public:
+  public:
     // Dialogs open over `parent` when it is shown, else over the active window.
     void setParent(QWidget *parent) { parent_ = parent; }
 
@@ -24,7 +24,7 @@ public:
     std::optional<platform::FontChoice> font(const std::string &proposed) override;
     void error(int number, const std::string &description) override;
 
-private:
+  private:
     QWidget *parent() const;
     std::optional<std::string> fileDialog(const platform::FileDialog &d, bool save);
 

@@ -14,7 +14,7 @@
 namespace qtui {
 
 class QtForms : public platform::Forms {
-public:
+  public:
     using Factory = std::function<QWidget *()>;
 
     void add(const ui::Form &form, Factory factory) { factories_[&form] = std::move(factory); }
@@ -22,17 +22,17 @@ public:
     void close(ui::Form &form) override;
     QWidget *window(const ui::Form &form) const;
 
-private:
+  private:
     std::unordered_map<const ui::Form *, Factory> factories_;
     std::unordered_map<const ui::Form *, QPointer<QWidget>> open_;
 };
 
 // The opening title window: small, frameless, centred, a picture and one line of text.
 class SplashWindow : public QWidget {
-public:
+  public:
     SplashWindow(const ui::Form &form, const ui::Label &label);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 };
 

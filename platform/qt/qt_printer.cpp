@@ -14,7 +14,9 @@ namespace {
 constexpr int PrinterError = 482;
 }
 
-QtPrinter::QtPrinter() { setFont("Arial", 10, false); }
+QtPrinter::QtPrinter() {
+    setFont("Arial", 10, false);
+}
 
 QtPrinter::~QtPrinter() {
     if (painter_) painter_->end();

@@ -14,7 +14,7 @@ class QPrinter;
 namespace qtui {
 
 class QtPrinter : public platform::Printer {
-public:
+  public:
     QtPrinter();
     ~QtPrinter() override;
 
@@ -22,7 +22,7 @@ public:
     void printLine(const std::string &line) override;
     void endDoc() override;
 
-private:
+  private:
     void begin();
     [[noreturn]] void fail();
 

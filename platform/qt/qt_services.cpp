@@ -17,7 +17,9 @@
 
 namespace qtui {
 
-void QtClipboard::clear() { QGuiApplication::clipboard()->clear(); }
+void QtClipboard::clear() {
+    QGuiApplication::clipboard()->clear();
+}
 
 void QtClipboard::setText(const std::string &text) {
     // Desktop programs here expect LF line ends on the clipboard.
@@ -62,11 +64,11 @@ QString execProgram(const QString &desktopFile) {
 
 std::optional<std::string> QtShell::findExecutable(const std::string &file) {
     const QString path = toQt(file);
-    const QString mime = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
+    const QString mime =
+        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
     const QString entry = runXdgMime({QStringLiteral("query"), QStringLiteral("default"), mime});
     if (entry.isEmpty()) return std::nullopt;
-    const QString desktopFile =
-        QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
+    const QString desktopFile = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
     if (desktopFile.isEmpty()) return std::nullopt;
     const QString program = execProgram(desktopFile);
     if (program.isEmpty()) return std::nullopt;
@@ -76,8 +78,9 @@ std::optional<std::string> QtShell::findExecutable(const std::string &file) {
 bool QtShell::execute(const std::string &file, const std::string &params) {
     const QString target = toQt(file);
     const QFileInfo info(target);
-    const bool program = (info.isFile() && info.isExecutable()) ||
-                         (!target.contains('/') && !QStandardPaths::findExecutable(target).isEmpty());
+    const bool program =
+        (info.isFile() && info.isExecutable()) ||
+        (!target.contains('/') && !QStandardPaths::findExecutable(target).isEmpty());
     if (program) return QProcess::startDetached(target, QProcess::splitCommand(toQt(params)));
     // A document or an address: open it with the program the desktop associates with it.
     if (!params.empty()) return false;
@@ -89,7 +92,9 @@ platform::Date QtClock::today() {
     return {d.month(), d.day(), d.year()};
 }
 
-double QtClock::elapsedSeconds() { return static_cast<double>(timer_.nsecsElapsed()) / 1e9; }
+double QtClock::elapsedSeconds() {
+    return static_cast<double>(timer_.nsecsElapsed()) / 1e9;
+}
 
 void QtClock::pumpEvents() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);

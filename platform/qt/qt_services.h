@@ -10,26 +10,26 @@
 namespace qtui {
 
 class QtClipboard : public platform::Clipboard {
-public:
+  public:
     void clear() override;
     void setText(const std::string &text) override;
 };
 
 class QtShell : public platform::Shell {
-public:
+  public:
     // The program the desktop opens files of this type with (its .desktop entry's Exec).
     std::optional<std::string> findExecutable(const std::string &file) override;
     bool execute(const std::string &file, const std::string &params) override;
 };
 
 class QtClock : public platform::Clock {
-public:
+  public:
     QtClock() { timer_.start(); }
     platform::Date today() override;
     double elapsedSeconds() override;
     void pumpEvents() override;
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 

@@ -33,13 +33,14 @@ void StatusBar::refresh() {
     }
     if (!panels_.empty()) {
         QLabel *last = panels_.back();
-        last->setMinimumWidth(last->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 16);
+        last->setMinimumWidth(last->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) +
+                              16);
     }
 }
 
 QLabel *StatusBar::panel(int position) const {
     return position >= 1 && position <= static_cast<int>(panels_.size()) ? panels_[position - 1]
-                                                                          : nullptr;
+                                                                         : nullptr;
 }
 
 } // namespace qtui

@@ -13,12 +13,12 @@ class QLabel;
 namespace qtui {
 
 class StatusBar : public QStatusBar {
-public:
+  public:
     StatusBar(ui::StatusBar &model, const Lifetime &life, QWidget *parent);
     void refresh();
     QLabel *panel(int position) const; // from 1
 
-private:
+  private:
     ui::StatusBar &model_;
     std::vector<QLabel *> panels_;
 };

@@ -13,12 +13,12 @@
 namespace qtui {
 
 class ToolBar : public QToolBar {
-public:
+  public:
     using Clicked = std::function<void(const std::string &key)>;
     ToolBar(ui::Toolbar &model, const Lifetime &life, Clicked clicked, QWidget *parent);
     void refresh();
 
-private:
+  private:
     ui::Toolbar &model_;
     std::vector<QAction *> actions_; // one per position, separators included
 };

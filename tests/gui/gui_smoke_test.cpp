@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 // Start-up waits two seconds for the title window; here they pass at once.
 class FastClock : public platform::Clock {
-public:
+  public:
     platform::Date today() override { return {3, 7, 2026}; }
     double elapsedSeconds() override { return seconds_; }
     void pumpEvents() override {
@@ -41,7 +41,7 @@ public:
         seconds_ += 0.5;
     }
 
-private:
+  private:
     double seconds_ = 0;
 };
 
@@ -50,7 +50,7 @@ std::string item(const std::string &category, const std::string &name) {
 }
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
                   ("grocella-gui-" + std::to_string(::getpid()) + "-" +
@@ -84,7 +84,8 @@ protected:
     QStringList rows(const char *name) {
         QStringList out;
         auto *m = view(name)->model();
-        for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, 0).data().toString().trimmed();
+        for (int r = 0; r < m->rowCount(); ++r)
+            out << m->index(r, 0).data().toString().trimmed();
         return out;
     }
 
@@ -122,7 +123,8 @@ protected:
     fs::path folder_;
     qtui::QtPlatform qt_;
     FastClock clock_;
-    platform::Platform platform_{qt_.dialogs, qt_.forms, qt_.printer, qt_.clipboard, qt_.shell, clock_};
+    platform::Platform platform_{qt_.dialogs,   qt_.forms, qt_.printer,
+                                 qt_.clipboard, qt_.shell, clock_};
     std::unique_ptr<MainScreen> screen_;
     std::unique_ptr<qtui::MainWindow> window_;
 };
@@ -152,7 +154,8 @@ TEST_F(MainWindowTest, ShowsWhatTheModelsHold) {
     auto *bar = window_->findChild<QToolBar *>("Toolbar1");
     ASSERT_NE(bar, nullptr);
     int buttons = 0;
-    for (QAction *a : bar->actions()) buttons += a->isSeparator() ? 0 : 1;
+    for (QAction *a : bar->actions())
+        buttons += a->isSeparator() ? 0 : 1;
     EXPECT_EQ(buttons, 11);
     EXPECT_EQ(bar->findChild<QAction *>("Print")->toolTip(),
               QStringLiteral("Print your shopping list or recipe"));
@@ -176,13 +179,15 @@ TEST_F(MainWindowTest, ClickOnCategoryFillsTheItemList) {
     key("CatList", Qt::Key_Down);
     EXPECT_EQ(screen_->CatList.listIndex(), 1);
     EXPECT_EQ(rows("StdList"), QStringList{"Apples"});
-    EXPECT_TRUE(view("CatList")->selectionModel()->isSelected(view("CatList")->model()->index(1, 0)));
+    EXPECT_TRUE(
+        view("CatList")->selectionModel()->isSelected(view("CatList")->model()->index(1, 0)));
 }
 
 TEST_F(MainWindowTest, DoubleClickAndKeysReachTheListHandlers) {
     click("CatList", centreOf("CatList", 0));
     doubleClick("StdList", centreOf("StdList", 0)); // Eggs
-    EXPECT_EQ(rows("TmpList"), (QStringList{QStringLiteral("Dairy° Eggs"), QStringLiteral("Dairy° Milk")}));
+    EXPECT_EQ(rows("TmpList"),
+              (QStringList{QStringLiteral("Dairy° Eggs"), QStringLiteral("Dairy° Milk")}));
     // The new entry is the current one, and the view shows it selected.
     EXPECT_EQ(screen_->TmpList.listIndex(), 0);
     EXPECT_EQ(view("TmpList")->currentIndex().row(), 0);
@@ -303,7 +308,8 @@ TEST(QtDialogs, MessageBoxAnswersWithItsDefaultButton) {
 TEST(QtText, FileFiltersAndUntypeableCharacters) {
     EXPECT_EQ(qtui::qtFileFilter("Grocella! list files|*.gcl"),
               QStringLiteral("Grocella! list files (*.gcl)"));
-    EXPECT_EQ(qtui::fromQt(QStringLiteral("Dairy° €5 ✓")), "Dairy\xB0 \x80" "5 ?");
+    EXPECT_EQ(qtui::fromQt(QStringLiteral("Dairy° €5 ✓")), "Dairy\xB0 \x80"
+                                                           "5 ?");
     EXPECT_EQ(qtui::fromQtLines(QStringLiteral("a\nb")), "a\r\nb");
 }
 

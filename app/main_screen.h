@@ -113,6 +113,7 @@ private:
     void exportCatalogue();
     void importCatalogue();
     void rereadThenWrite(std::string_view field, bool value);
+    void leaveAfterSavingList();
 
     platform::Platform &platform_;
     std::string applicationFolder_;

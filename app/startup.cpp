@@ -107,18 +107,28 @@ void MainScreen::setOptionChecks() {
 }
 
 void MainScreen::Form_Unload() {
-    // Each save runs on its own, so a failure of the first does not lose the list. When
-    // today's list cannot be saved the window stays open, so the list is not lost.
+    // Each save runs on its own, so a failure of the first does not lose the list.
     guard([&] { SaveConfig(); });
-    guard([&] {
-        today.SaveListFile();
-        form.setVisible(false);
-        ended_ = true;
-    });
+    leaveAfterSavingList();
 }
 
-void MainScreen::MU_File_Exit_Click() {
-    today.SaveListFile();
+void MainScreen::MU_File_Exit_Click() { leaveAfterSavingList(); }
+
+// Ends the program once today's list is saved. When it cannot be saved the error is
+// reported and the user chooses: stay, with the list still on screen, or leave without it.
+void MainScreen::leaveAfterSavingList() {
+    bool saved = false;
+    guard([&] {
+        today.SaveListFile();
+        saved = true;
+    });
+    if (!saved) {
+        auto answer = platform_.dialogs.message(
+            {"Today's list could not be saved to " + g.CurrentListFile +
+                 "\r\n\r\nClose Grocella! anyway? The changes to the list will be lost.",
+             "List Not Saved", platform::Buttons::YesNo, platform::Icon::Exclamation, 2});
+        if (answer != platform::Answer::Yes) return;
+    }
     form.setVisible(false);
     ended_ = true;
 }

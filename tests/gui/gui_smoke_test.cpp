@@ -267,17 +267,28 @@ TEST_F(MainWindowTest, ACloseThatCannotSaveTheListKeepsTheWindowOpen) {
     const std::string list = folder_.string() + "/My Shopping List.gcl";
     fs::remove(list);
     fs::create_directory(list);
-    QString report;
-    QTimer::singleShot(0, [&report] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            report = box->text();
+    // Answers each box as it comes: the error report with OK, the question whether to
+    // leave anyway with No.
+    QStringList seen;
+    QTimer answerer;
+    answerer.setInterval(0);
+    QObject::connect(&answerer, &QTimer::timeout, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen << box->text();
+        if (auto *no = box->button(QMessageBox::No))
+            no->click();
+        else
             box->accept();
-        }
     });
+    answerer.start();
     EXPECT_FALSE(window_->close());
+    answerer.stop();
     EXPECT_FALSE(screen_->ended());
     EXPECT_TRUE(window_->isVisible());
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Error "))) << report.toStdString();
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_TRUE(seen[0].startsWith(QStringLiteral("Error "))) << seen[0].toStdString();
+    EXPECT_TRUE(seen[1].contains(QStringLiteral("could not be saved"))) << seen[1].toStdString();
     EXPECT_EQ(screen_->TmpList.count(), 1);
 }
 

@@ -43,6 +43,11 @@ protected:
         a.text = text;
         platform->dialogs.queue(a);
     }
+    void answerButton(platform::Answer button) {
+        headless::ScriptedAnswer a;
+        a.button = button;
+        platform->dialogs.queue(a);
+    }
 
     std::vector<std::string> entries() const {
         std::vector<std::string> r;
@@ -138,7 +143,7 @@ TEST_F(TodayListTest, DuplicateTestIgnoresSpacesAndTicksButNotCase) {
 
 // A save that cannot complete (here the disk fills up) leaves the old list file whole and
 // no temporary file behind, reports the error, and keeps the list on screen with the
-// window open, for both ways of leaving.
+// window open when the user chooses to stay, for both ways of leaving.
 TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
     const std::string old = "*Dairy\xB0 Milk\r\nProduce\xB0 Apples\r\n";
     const std::pair<const char *, std::function<void(MainScreen &)>> exits[] = {
@@ -160,6 +165,7 @@ TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
         rlimit tiny = normal;
         tiny.rlim_cur = 16; // fewer bytes than the list needs
         ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &tiny), 0);
+        answerButton(platform::Answer::No); // stay rather than leave without the list
         leave(*app);
         ::setrlimit(RLIMIT_FSIZE, &normal);
 
@@ -169,7 +175,7 @@ TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
         EXPECT_EQ(app->TmpList.count(), 3);
         EXPECT_EQ(files::readAll(listFile), old);
         for (const auto &e : fs::directory_iterator(folder))
-            EXPECT_EQ(e.path().filename().string().find(".saving-"), std::string::npos);
+            EXPECT_FALSE(e.path().filename().string().starts_with(".gcsave-"));
 
         // Once the disk has room again, leaving saves the whole list.
         leave(*app);

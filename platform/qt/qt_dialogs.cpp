@@ -70,22 +70,22 @@ platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     m.setWindowTitle(toQt(box.title));
     m.setText(promptText(box.text));
     m.setIcon(iconOf(box.icon));
-    const auto specs = buttonsOf(box.buttons);
+    const auto choices = buttonsOf(box.buttons);
     QMessageBox::StandardButtons all;
-    for (const auto &s : specs)
+    for (const auto &s : choices)
         all |= s.button;
     m.setStandardButtons(all);
     const auto defaultIndex = static_cast<std::size_t>(box.defaultButton - 1);
-    m.setDefaultButton(specs[defaultIndex < specs.size() ? defaultIndex : 0].button);
+    m.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
     // Escape and the close box answer as Cancel does, or No, or the only button.
     if (box.buttons == platform::Buttons::YesNo)
         m.setEscapeButton(QMessageBox::No);
     else
-        m.setEscapeButton(specs.back().button);
+        m.setEscapeButton(choices.back().button);
     const int result = m.exec();
-    for (const auto &s : specs)
+    for (const auto &s : choices)
         if (result == s.button) return s.answer;
-    return specs.back().answer;
+    return choices.back().answer;
 }
 
 std::optional<std::string> QtDialogs::input(const std::string &prompt, const std::string &title,

@@ -216,8 +216,8 @@ void MainWindow::showEvent(QShowEvent *event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    // Closing saves the settings and today's list. When the list cannot be saved the
-    // window stays open, so the list is not lost.
+    // Closing saves the settings and today's list. When the list cannot be saved and the
+    // user chooses to stay, the window stays open with the list.
     if (!screen_.ended()) screen_.Form_Unload();
     if (screen_.ended())
         event->accept();

@@ -74,6 +74,13 @@ bool isDirectory(const std::string &path) {
 }
 
 void ensureExists(const std::string &path) {
+    // An existing file is left alone: opening it for writing would fail on a read-only
+    // file that can still be read, and its content would then be taken for lost.
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) throw errorFromErrno(EISDIR, path);
+        return;
+    }
     Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
     if (f.fd < 0) throw errorFromErrno(errno, path);
 }

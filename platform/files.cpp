@@ -137,6 +137,10 @@ void writeAtomic(const std::string &path, std::string_view content) {
 }
 
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    // Replacing by rename would pass over a file the user made read-only; refuse as a
+    // write in place would.
+    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+        throw errorFromErrno(errno, path);
     // A short name beside the target, so a target whose name is near the length limit
     // can still be saved.
     std::string temp = directoryOf(path) + "/.gcsave-XXXXXX";

@@ -3,6 +3,8 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include "tests/unit/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -152,16 +154,7 @@ TEST(ConfigRecord, PageOffsetIsSigned16BitLittleEndian) {
     }
 }
 
-class ConfigFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "grocella-config-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    std::string dir;
-};
+using ConfigFileTest = TempFolderTest;
 
 TEST_F(ConfigFileTest, MissingOrEmptyFileBecomesDefaults) {
     for (bool empty : {false, true}) {

@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include "tests/unit/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,24 +15,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fresh temporary folder, removed with everything in it at the end of the test.
-class FilesTest : public ::testing::Test {
+class FilesTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "grocella-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::vector<std::string> names() const {
         std::vector<std::string> r;
         for (const auto &e : fs::directory_iterator(dir)) r.push_back(e.path().filename().string());
         std::sort(r.begin(), r.end());
         return r;
     }
-
-    std::string dir;
 };
 
 TEST_F(FilesTest, EnsureExistsCreatesEmptyAndKeepsContent) {

@@ -5,6 +5,8 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/text.h"
 
+#include "tests/unit/temp_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -17,17 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TodayListTest : public ::testing::Test {
+class TodayListTest : public TempFolderTest {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/grocella-list-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        folder = std::string(pattern) + "/";
+        TempFolderTest::SetUp();
+        folder = dir;
         listFile = folder + "My Shopping List.gcl";
     }
     void TearDown() override {
         app.reset();
-        fs::remove_all(folder);
+        TempFolderTest::TearDown();
     }
 
     void start(const std::vector<std::string> &listLines) {

@@ -11,21 +11,16 @@ void replaceThroughWorkCopy(const std::string &path, const std::string &workPath
     files::rename(workPath, path);
 }
 
-std::size_t rewriteWithout(const std::string &path, const std::string &workPath,
-                           std::size_t recordLength,
-                           const std::function<bool(std::string_view record)> &drop) {
+void rewriteWithout(const std::string &path, const std::string &workPath, std::size_t recordLength,
+                    const std::function<bool(std::string_view record)> &drop) {
     files::RecordFile file(path, recordLength);
     std::string kept;
     kept.reserve(file.bytes().size());
-    std::size_t count = 0;
     for (std::size_t n = 1; n <= file.count(); ++n) {
         auto record = file.view(n);
-        if (drop(record)) continue;
-        kept.append(record);
-        ++count;
+        if (!drop(record)) kept.append(record);
     }
     replaceThroughWorkCopy(path, workPath, kept);
-    return count;
 }
 
 void mergeRecordFile(const std::string &targetPath, const std::string &sourcePath,

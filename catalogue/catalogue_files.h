@@ -15,10 +15,9 @@ void replaceThroughWorkCopy(const std::string &path, const std::string &workPath
                             std::string_view content);
 
 // Rewrites a record file without the records for which `drop` is true; the kept records
-// stand one after another in their old order. Returns the number of records kept.
-std::size_t rewriteWithout(const std::string &path, const std::string &workPath,
-                           std::size_t recordLength,
-                           const std::function<bool(std::string_view record)> &drop);
+// stand one after another in their old order.
+void rewriteWithout(const std::string &path, const std::string &workPath, std::size_t recordLength,
+                    const std::function<bool(std::string_view record)> &drop);
 
 // Appends to `targetPath` the records of `sourcePath` that it does not hold yet (see
 // newRecords). A missing file of either name is created empty.

@@ -22,7 +22,8 @@ void Catalogue::purgeOrphans() {
     const std::size_t oldCount = items.count();
     const std::string kept = filedItems(items.bytes(), categories.bytes());
     replaceThroughWorkCopy(path(ItemFile), path(ItemWorkFile), kept);
-    const std::size_t newCount = countRecords(path(ItemFile), ItemRecordLength);
+    // The new file holds exactly the kept records.
+    const std::size_t newCount = kept.size() / ItemRecordLength;
     itemCount = newCount;
     LoadItemList();
     ClearItemEdits();

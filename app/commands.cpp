@@ -67,26 +67,22 @@ bool MainScreen::buttonClick(const std::string &name) {
     return true;
 }
 
-namespace {
-const ToolbarRoute *routeOf(const std::string &key) {
+const char *MainScreen::toolbarMenuItem(const std::string &key) const {
     for (const auto &r : toolbarRoutes)
-        if (key == r.key) return &r;
+        if (key == r.key)
+            return r.recipeViewMenuItem && recipeView() ? r.recipeViewMenuItem : r.menuItem;
     return nullptr;
 }
-} // namespace
 
 bool MainScreen::hasToolbarCommand(const std::string &key) const {
-    const auto *r = routeOf(key);
-    if (!r) return true; // an unknown key does nothing, which is its whole command
-    const char *item = r->recipeViewMenuItem && recipeView() ? r->recipeViewMenuItem : r->menuItem;
-    return hasMenuCommand(item);
+    const char *item = toolbarMenuItem(key);
+    // An unknown key does nothing, which is its whole command.
+    return !item || hasMenuCommand(item);
 }
 
 bool MainScreen::Toolbar1_ButtonClick(const std::string &key) {
-    const auto *r = routeOf(key);
-    if (!r) return true;
-    const char *item = r->recipeViewMenuItem && recipeView() ? r->recipeViewMenuItem : r->menuItem;
-    return menuClick(item);
+    const char *item = toolbarMenuItem(key);
+    return !item || menuClick(item);
 }
 
 void MainScreen::listClick(const std::string &list) {

@@ -102,6 +102,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildCommands();
+    // The menu item a toolbar key runs in the current view; nothing for an unknown key.
+    const char *toolbarMenuItem(const std::string &key) const;
     void showItemLists();
     void showRecipeCollection();
     void toggleBoldFonts();

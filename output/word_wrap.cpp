@@ -29,8 +29,10 @@ class WrapWriter {
         ++count_;
     }
 
+    bool full() const { return count_ > options_.pageLines; }
+
     void breakPageWhenFull() {
-        if (count_ <= options_.pageLines) return;
+        if (!full()) return;
         printout_.push_back(std::move(current_));
         current_ = PrintDocument{options_.font, {}};
         startPage();
@@ -59,20 +61,45 @@ class WrapWriter {
 Printout wrappedPrintout(std::string_view text, const WrapOptions &options) {
     WrapWriter out(options);
     const long width = options.width;
+    const std::string_view body = text::trim(text);
     std::string line;
     long column = 0;
-    for (const char c : text::trim(text)) {
+    std::size_t i = 0;
+    while (i < body.size()) {
+        // Characters other than spaces and line breaks always join the line and change
+        // no count, so a run of them is taken at once; only a page that is full even
+        // when empty (page lines below the top lines) needs its break after each one.
+        std::size_t stop = i;
+        while (stop < body.size() && body[stop] != ' ' && body[stop] != '\r' && body[stop] != '\n')
+            ++stop;
+        if (out.full()) {
+            for (; i < stop; ++i) {
+                line += body[i];
+                ++column;
+                out.breakPageWhenFull();
+            }
+        } else {
+            line.append(body, i, stop - i);
+            column += static_cast<long>(stop - i);
+            i = stop;
+        }
+        if (i == body.size()) break;
+
+        const char c = body[i++];
         ++column;
-        const bool lineBreak = c == '\r' || c == '\n';
-        if (!lineBreak && (column < width || c != ' ')) line += c;
-        if (lineBreak) {
+        if (c == ' ') {
+            if (column < width) {
+                line += c;
+            } else {
+                // The line breaks here and the space is dropped.
+                out.print(line);
+                line.clear();
+                column = 0;
+            }
+        } else {
             // A bare line feed ends a paragraph as a carriage return does, and its
             // paragraph end counts as the two lines it prints.
             if (out.print(line)) out.paragraphEnd();
-            line.clear();
-            column = 0;
-        } else if (c == ' ' && column >= width) {
-            out.print(line);
             line.clear();
             column = 0;
         }

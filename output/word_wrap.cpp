@@ -24,9 +24,11 @@ class WrapWriter {
         return true;
     }
 
-    void paragraphEnd() {
+    // The blank line after a paragraph. After a carriage return it counts as a line;
+    // after a bare line feed it is printed but only the line before it is counted.
+    void paragraphEnd(bool counted) {
         current_.lines.emplace_back();
-        ++count_;
+        if (counted) ++count_;
     }
 
     bool full() const { return count_ > options_.pageLines; }
@@ -97,9 +99,8 @@ Printout wrappedPrintout(std::string_view text, const WrapOptions &options) {
                 column = 0;
             }
         } else {
-            // A bare line feed ends a paragraph as a carriage return does, and its
-            // paragraph end counts as the two lines it prints.
-            if (out.print(line)) out.paragraphEnd();
+            // A carriage return or a bare line feed ends a paragraph with a blank line.
+            if (out.print(line)) out.paragraphEnd(c == '\r');
             line.clear();
             column = 0;
         }

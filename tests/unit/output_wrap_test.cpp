@@ -111,16 +111,20 @@ TEST(WordWrap, MarginAndTopLinesAsGiven) {
     EXPECT_EQ(lines("one two three four", o), (Lines{"", "one two three", "four"}));
 }
 
-// The count starts at the top lines (2) and each paragraph counts 2; the document ends
-// after the character that brings the count past the page lines.
+// The count starts at the top lines (2); a paragraph ended by CR LF counts 2, one ended
+// by a bare line feed counts 1. The document ends after the character that brings the
+// count past the page lines.
 TEST(WordWrap, PageBreaksAfterTheCountPassesThePageLines) {
     struct Case {
         int width, pageLines;
+        const char *end;
         std::size_t paragraphsOnFirstPage;
-    } cases[] = {{70, 63, 31}, {60, 53, 26}, {70, 67, 33}, {60, 49, 24}};
+    } cases[] = {{70, 63, "\r\n", 31}, {60, 53, "\r\n", 26}, {70, 67, "\r\n", 33},
+                 {60, 49, "\r\n", 24}, {70, 63, "\n", 62},   {60, 53, "\n", 52}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.pageLines);
-        for (const char *end : {"\r\n", "\n"}) {
+        {
+            const char *end = c.end;
             std::string text;
             for (std::size_t i = 0; i < c.paragraphsOnFirstPage + 1; ++i)
                 text += "p" + std::to_string(i) + end;

@@ -35,6 +35,7 @@ int main(int argc, char *argv[]) {
 
     qtui::MainWindow window(screen);
     qt.dialogs.setParent(&window);
+    qt.dialogs.setDefaultFolder(QCoreApplication::applicationDirPath());
     screen.Form_Load();
     if (screen.ended()) return 0;
     window.show();

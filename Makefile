@@ -4,7 +4,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-dejavu-core xvfb xauth
+           fonts-dejavu-core xvfb xauth pkg-config libglib2.0-dev
 
 .PHONY: deps configure build run test bench clean format
 

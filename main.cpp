@@ -1,26 +1,17 @@
 // The `grocella` executable: the application in its real windows. Its data folder is
 // the folder the executable lies in.
-#include "app/main_screen.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
+#include "gui/application.h"
+#include "platform/qt/guarded_application.h"
 
-#include <QApplication>
 #include <QFile>
 
 int main(int argc, char *argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Grocella!"));
+    qtui::GuardedApplication qapp(argc, argv);
+    qtui::GuardedApplication::setApplicationName(QStringLiteral("Grocella!"));
 
-    qtui::QtPlatform qt;
-    MainScreen screen(qt.platform,
-                      QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
-    qt.forms.add(screen.GC_QM_Splash,
-                 [&] { return new qtui::SplashWindow(screen.GC_QM_Splash, screen.SplashLabel); });
-
-    qtui::MainWindow window(screen);
-    qt.dialogs.setParent(&window);
-    screen.Form_Load();
-    if (screen.ended()) return 0;
-    window.show();
-    return app.exec();
+    gui::Application app(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    qapp.setReporter(&app.qt().dialogs);
+    app.start();
+    if (app.screen().ended()) return 0;
+    return qapp.exec();
 }

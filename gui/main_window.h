@@ -3,6 +3,7 @@
 // computes them; the window feeds its real sizes back so the rule computes with them.
 #pragma once
 
+#include "app/main_screen.h"
 #include "platform/qt/control_binding.h"
 #include "platform/qt/twips.h"
 
@@ -12,16 +13,20 @@
 #include <memory>
 #include <vector>
 
-class MainScreen;
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace qtui {
-
 class BoundListView;
 class MenuBinding;
 class StatusBar;
 class ToolBar;
+} // namespace qtui
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace gui {
+
+using qtui::BindOptions;
+using qtui::Lifetime;
+using qtui::TwipsScale;
 
 class MainWindow : public QMainWindow {
   public:
@@ -46,7 +51,7 @@ class MainWindow : public QMainWindow {
               std::function<void()> extra = {});
     void bindText(ui::TextBox &model, QLineEdit *edit);
     void bindText(ui::TextBox &model, QPlainTextEdit *edit);
-    BoundListView *listView(ui::ListBox &list, QWidget *parent);
+    qtui::BoundListView *listView(ui::ListBox &list, QWidget *parent);
 
     void menuChosen(const std::string &name);
     void afterEvent();
@@ -63,10 +68,10 @@ class MainWindow : public QMainWindow {
     Lifetime life_ = std::make_shared<int>(0);
     TwipsScale scale_;
     QWidget *client_ = nullptr;
-    ToolBar *toolBar_ = nullptr;
-    StatusBar *statusBar_ = nullptr;
-    std::unique_ptr<MenuBinding> menu_;
-    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+    qtui::ToolBar *toolBar_ = nullptr;
+    qtui::StatusBar *statusBar_ = nullptr;
+    std::unique_ptr<qtui::MenuBinding> menu_;
+    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;
     bool busy_ = false;
@@ -81,4 +86,4 @@ class MainWindow : public QMainWindow {
     int placedBorder_ = -1, placedCaption_ = -1;
 };
 
-} // namespace qtui
+} // namespace gui

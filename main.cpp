@@ -1,7 +1,12 @@
-// The `grocella` executable: the application in its real windows. Its data folder is
-// the folder the executable lies in.
+// The `grocella` executable: the application in its real windows. A portable copy keeps
+// its data in the folder the executable lies in; an installed copy in the user's own
+// data folder, set up from the installation's shared folder first.
 #include "gui/application.h"
+#include "platform/data_location.h"
+#include "platform/files.h"
 #include "platform/qt/guarded_application.h"
+#include "platform/qt/qt_dialogs.h"
+#include "platform/user_folder_setup.h"
 
 #include <QFile>
 
@@ -9,7 +14,20 @@ int main(int argc, char *argv[]) {
     qtui::GuardedApplication qapp(argc, argv);
     qtui::GuardedApplication::setApplicationName(QStringLiteral("Grocella!"));
 
-    gui::Application app(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    const auto where = data_location::forExecutable(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString());
+    if (where.installed()) {
+        try {
+            user_folder::prepare(where.sharedFolder, where.dataFolder);
+        } catch (const files::FileError &e) {
+            // Without its data folder the application has nowhere to keep anything.
+            qtui::QtDialogs dialogs;
+            dialogs.message({std::to_string(e.number()) + "\r\n" + e.description(), "Grocella!",
+                             platform::Buttons::OK, platform::Icon::Exclamation, 1});
+            return 1;
+        }
+    }
+    gui::Application app(where.dataFolder);
     qapp.setReporter(&app.qt().dialogs);
     app.start();
     if (app.screen().ended()) return 0;

@@ -29,6 +29,7 @@ int main(int argc, char *argv[]) {
     }
     gui::Application app(where.dataFolder);
     qapp.setReporter(&app.qt().dialogs);
+    app.qt().dialogs.setDefaultFolder(QCoreApplication::applicationDirPath());
     app.start();
     if (app.screen().ended()) return 0;
     return qapp.exec();

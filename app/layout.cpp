@@ -1,10 +1,9 @@
 // The layout rule, the two views and the display options of the main window.
-#include "settings/config_file.h"
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
+#include "settings/config_file.h"
 
 #include <cmath>
-
 
 void MainScreen::Form_Resize() {
     if (form.height() <= 5000) return;
@@ -51,18 +50,24 @@ void MainScreen::showItemLists() {
     Toolbar1.setButtonEnabled("NewItem", true);
     Toolbar1.setButtonEnabled("Recipes", true);
     Toolbar1.setButtonEnabled("Items", false);
-    for (const char *name : recipeViewMenuItems) menu.setEnabled(name, false);
-    for (const char *name : itemViewMenuItems) menu.setEnabled(name, true);
+    for (const char *name : recipeViewMenuItems)
+        menu.setEnabled(name, false);
+    for (const char *name : itemViewMenuItems)
+        menu.setEnabled(name, true);
     Form_Resize();
 }
 
 void MainScreen::showRecipeCollection() {
+    // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
+    if (MoveBox.visible()) catalogue.cancelEdit();
     Toolbar1.setButtonEnabled("NewCat", false);
     Toolbar1.setButtonEnabled("NewItem", false);
     Toolbar1.setButtonEnabled("Recipes", false);
     Toolbar1.setButtonEnabled("Items", true);
-    for (const char *name : recipeViewMenuItems) menu.setEnabled(name, true);
-    for (const char *name : itemViewMenuItems) menu.setEnabled(name, false);
+    for (const char *name : recipeViewMenuItems)
+        menu.setEnabled(name, true);
+    for (const char *name : itemViewMenuItems)
+        menu.setEnabled(name, false);
     MacroFrame.setVisible(true);
     EditorBox.setVisible(true);
     Form_Resize();
@@ -71,36 +76,38 @@ void MainScreen::showRecipeCollection() {
 
 void MainScreen::toggleBoldFonts() {
     const bool on = !menu.item("mu_FontToggle").checked;
+    // Check mark and effect change together before the settings are written, so a
+    // failed write (reported by the guard) cannot leave them out of step.
     menu.setChecked("mu_FontToggle", on);
+    AdjustFonts();
     config.setField(cfg::BoldFonts, on ? "Y" : "N");
     SaveConfig();
-    AdjustFonts();
 }
 
 void MainScreen::AdjustFonts() {
     const bool bold = menu.item("mu_FontToggle").checked;
-    for (auto *c : controls()) c->setBold(bold);
+    for (auto *c : controls())
+        c->setBold(bold);
 }
 
 void MainScreen::toggleToolbar() {
     const bool on = !menu.item("mu_ToolbarToggle").checked;
     menu.setChecked("mu_ToolbarToggle", on);
     Toolbar1.setVisible(on);
+    Form_Resize();
     config.setField(cfg::ShowToolbar, on ? "Y" : "N");
     SaveConfig();
-    Form_Resize();
 }
 
 void MainScreen::toggleToolTips() {
     const bool on = !menu.item("MU_TT").checked;
     menu.setChecked("MU_TT", on);
+    if (!on) ClearToolTips();
     rereadThenWrite(cfg::ToolTips, on);
-    if (!on) {
-        ClearToolTips();
-    } else {
-        platform_.dialogs.message({"The Tool Tips will reappear the next time you start the program.",
-                                   "Tool Tips On", platform::Buttons::OK,
-                                   platform::Icon::Information});
+    if (on) {
+        platform_.dialogs.message(
+            {"The Tool Tips will reappear the next time you start the program.", "Tool Tips On",
+             platform::Buttons::OK, platform::Icon::Information});
     }
 }
 

@@ -15,9 +15,10 @@
 #include "shopping_list/today_list.h"
 
 #include <string>
+#include <vector>
 
 class MainScreen : public ui::Window {
-public:
+  public:
     MainScreen(platform::Platform &platform, std::string applicationFolder);
 
     // --- Controls (the form and the menu come with the window) ---
@@ -61,6 +62,10 @@ public:
     // --- Handlers (connected under these names) ---
     void Form_Load();
     void Form_Unload();
+    // The end a signal or the session's end asks for: the close box's saves, with no
+    // question and no dialog, since no one may be there to answer. Returns the reports
+    // of the saves that failed.
+    std::vector<std::string> endUnattended();
     void Form_Resize();
     void MU_File_Exit_Click();
     // A toolbar button runs the menu item its key names in the current view; a key
@@ -86,7 +91,7 @@ public:
     void ClearToolTips();
     void SaveConfig();
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void buildToolbar();

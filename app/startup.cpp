@@ -1,9 +1,10 @@
 // Start-up and shutdown of the main window.
-#include "settings/config_file.h"
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
 #include "catalogue/data_setup.h"
+#include "platform/files.h"
 #include "platform/text.h"
+#include "settings/config_file.h"
 
 #include <cstdio>
 
@@ -68,7 +69,8 @@ void MainScreen::Form_Load() {
     // system keeps processing events.
     auto &clock = platform_.clock;
     const double start = clock.elapsedSeconds();
-    while (clock.elapsedSeconds() - start <= 2.0) clock.pumpEvents();
+    while (clock.elapsedSeconds() - start <= 2.0)
+        clock.pumpEvents();
     platform_.forms.close(GC_QM_Splash);
     form.setVisible(true);
 
@@ -84,7 +86,8 @@ void MainScreen::Form_Load() {
 
     setOptionChecks();
     AdjustFonts();
-    for (const char *name : recipeViewMenuItems) menu.setEnabled(name, false);
+    for (const char *name : recipeViewMenuItems)
+        menu.setEnabled(name, false);
     Form_Resize();
 }
 
@@ -109,7 +112,28 @@ void MainScreen::Form_Unload() {
     if (!ended_) cancelClose();
 }
 
-void MainScreen::MU_File_Exit_Click() { leaveAfterSavingList(); }
+void MainScreen::MU_File_Exit_Click() {
+    leaveAfterSavingList();
+}
+
+std::vector<std::string> MainScreen::endUnattended() {
+    std::vector<std::string> failures;
+    auto attempt = [&](const std::string &what, const std::function<void()> &save) {
+        try {
+            save();
+        } catch (const files::FileError &e) {
+            failures.push_back(what + " not saved: error " + std::to_string(e.number()) + " " +
+                               e.description());
+        } catch (const std::exception &e) {
+            failures.push_back(what + " not saved: " + e.what());
+        }
+    };
+    attempt("settings " + g.DataPath + "gc32.cfg", [&] { SaveConfig(); });
+    attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
+    form.setVisible(false);
+    ended_ = true;
+    return failures;
+}
 
 // Ends the program once today's list is saved. When it cannot be saved the error is
 // reported and the user chooses: stay, with the list still on screen, or leave without it.

@@ -1,8 +1,8 @@
 // Export and import of the whole catalogue.
 #include "exchange/exchange.h"
 
-#include "catalogue/data_setup.h"
 #include "catalogue/catalogue_files.h"
+#include "catalogue/data_setup.h"
 #include "catalogue/records.h"
 #include "exchange/exchange_format.h"
 #include "platform/files.h"
@@ -11,22 +11,20 @@ namespace exchange {
 
 void Exchange::exportCatalogue() {
     if (dialogs_.message({"Data will be exported to file EXPORT.TXT", "Ready to export...",
-                                   platform::Buttons::OKCancel, platform::Icon::Question, 1}) !=
+                          platform::Buttons::OKCancel, platform::Icon::Question, 1}) !=
         platform::Answer::Ok)
         return;
     v_.form.setBusyPointer(true);
     files::RecordFile categories(dataPath_ + catalogue::CategoryFile,
                                  catalogue::CategoryRecordLength);
     files::RecordFile items(dataPath_ + catalogue::ItemFile, catalogue::ItemRecordLength);
-    files::writeAtomic(dataPath_ + ExportFile,
-                       exportText(categories.bytes(), items.bytes()));
+    files::writeAtomic(dataPath_ + ExportFile, exportText(categories.bytes(), items.bytes()));
     v_.form.setBusyPointer(false);
-    dialogs_.message(
-        {"Your entire Grocella! data set has been exported to a plain text file\r\n"
-         "called EXPORT.TXT which has an identical format to a Grocella!\r\n"
-         "import file. This file may be manually edited, renamed, and imported.\r\n"
-         "Please read the help file for details on this ADVANCED procedure!",
-         "Export complete!", platform::Buttons::OK, platform::Icon::Information, 1});
+    dialogs_.message({"Your entire Grocella! data set has been exported to a plain text file\r\n"
+                      "called EXPORT.TXT which has an identical format to a Grocella!\r\n"
+                      "import file. This file may be manually edited, renamed, and imported.\r\n"
+                      "Please read the help file for details on this ADVANCED procedure!",
+                      "Export complete!", platform::Buttons::OK, platform::Icon::Information, 1});
 }
 
 void Exchange::importCatalogue() {
@@ -41,7 +39,9 @@ void Exchange::importCatalogue() {
     const std::string categoryNew = dataPath_ + catalogue::CategoryNewFile;
     const std::string itemNew = dataPath_ + catalogue::ItemNewFile;
     try {
-        const std::string importPath = dataPath_ + ImportFile;
+        // The messages name the file IMPORT.TXT, so a file named so in any letter case
+        // is taken when there is no import.txt.
+        const std::string importPath = files::findIgnoringCase(dataPath_, ImportFile);
         if (!files::exists(importPath))
             throw files::FileError(files::err::FileNotFound, "File not found");
         auto imported = parseImport(files::readAll(importPath));
@@ -50,9 +50,8 @@ void Exchange::importCatalogue() {
         files::writeAtomic(itemNew, imported.items);
     } catch (const files::FileError &) {
         dialogs_.message({"Can't find file IMPORT.TXT - Please press F1 to run help, and "
-                                   "review the import procedure.",
-                                   "Import failed!", platform::Buttons::OK,
-                                   platform::Icon::Exclamation, 1});
+                          "review the import procedure.",
+                          "Import failed!", platform::Buttons::OK, platform::Icon::Exclamation, 1});
         // What an earlier import left behind must not be merged in place of this one.
         try {
             files::removeIfExists(categoryNew);

@@ -2,6 +2,7 @@
 
 #include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/signal_close.h"
 #include "platform/qt/status_bar.h"
 #include "platform/qt/tool_bar.h"
 
@@ -10,6 +11,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <iostream>
 
 namespace gui {
 
@@ -47,6 +50,11 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     measureFrame();
     placeFromModel();
     observe(screen_.form.changed, life_, [this] { formChanged(); });
+    signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    // Whatever else ends the event loop saves as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!screen_.ended()) endUnattended();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -108,6 +116,14 @@ void MainWindow::feedBarHeights() {
 void MainWindow::menuChosen(const std::string &name) {
     screen_.menu.choose(name);
     afterEvent();
+}
+
+void MainWindow::endUnattended() {
+    if (screen_.ended()) return;
+    for (const std::string &failure : screen_.endUnattended())
+        std::cerr << "grocella: " << failure << std::endl;
+    close();
+    QCoreApplication::quit();
 }
 
 void MainWindow::afterEvent() {

@@ -16,6 +16,7 @@
 namespace qtui {
 class BoundListView;
 class MenuBinding;
+class SignalClose;
 class StatusBar;
 class ToolBar;
 } // namespace qtui
@@ -34,6 +35,9 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     MainScreen &screen() { return screen_; }
+    // Ends as the close box does, saving settings and list, but asks nothing: for a
+    // signal or the session's end. What cannot be saved is reported on standard error.
+    void endUnattended();
     const TwipsScale &scale() const { return scale_; }
 
   protected:
@@ -71,6 +75,7 @@ class MainWindow : public QMainWindow {
     qtui::ToolBar *toolBar_ = nullptr;
     qtui::StatusBar *statusBar_ = nullptr;
     std::unique_ptr<qtui::MenuBinding> menu_;
+    qtui::SignalClose *signalClose_ = nullptr;
     std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;

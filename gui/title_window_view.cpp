@@ -21,6 +21,7 @@ TitleWindowView::TitleWindowView(TitleWindow &window)
     setFixedSize(scale.x(form.width()), scale.y(form.height()));
 
     auto *text = new QLabel(qtui::toQt(label.caption()), this);
+    text->setTextFormat(Qt::PlainText);
     text->setObjectName(QStringLiteral("Label1"));
     text->setAlignment(Qt::AlignCenter);
     QFont f = text->font();

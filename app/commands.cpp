@@ -1,6 +1,8 @@
-// How the menus, toolbar, buttons and list events of the main window reach their
-// commands. Every event runs inside the error guard.
+// The handlers of the main window, connected under their names, and how the toolbar
+// reaches the menu's commands. They route; the subsystems do the work.
 #include "app/main_screen.h"
+
+#include "platform/files.h"
 
 namespace {
 
@@ -21,50 +23,52 @@ constexpr ToolbarRoute toolbarRoutes[] = {
     {"Items", "mu_ShowItemLists", nullptr},
 };
 
+constexpr int Enter = 13, Delete = 46, RightButton = 2;
+
 } // namespace
 
-void MainScreen::buildCommands() {
-    auto &c = menuCommands_;
-    c["MU_File_Exit"] = [this] { MU_File_Exit_Click(); };
-    c["mu_ShowItemLists"] = [this] { showItemLists(); };
-    c["mu_ShowRecipeCollection"] = [this] { showRecipeCollection(); };
-    c["mu_FontToggle"] = [this] { toggleBoldFonts(); };
-    c["mu_ToolbarToggle"] = [this] { toggleToolbar(); };
-    c["MU_TT"] = [this] { toggleToolTips(); };
+void MainScreen::connectHandlers() {
+    connect("Form_Load", [this] { Form_Load(); });
+    connect("Form_Unload", [this] { Form_Unload(); });
+    connect("Form_Resize", [this] { Form_Resize(); });
+    connect("Toolbar1_ButtonClick", [this](ui::EventArgs &a) { Toolbar1_ButtonClick(a); });
 
-    c["mu_SelectList"] = [this] { today.selectList(); };
-    c["mu_ClearList"] = [this] { today.clearList(); };
-    c["mu_OneTime"] = [this] { today.addOneTimeItem(); };
+    connect("CatList_Click", [this] { CatList_Click(); });
+    connect("CatList_DblClick", [this] { CatList_DblClick(); });
+    connect("CatList_KeyPress", [this](ui::EventArgs &a) { CatList_KeyPress(a.code); });
+    connect("StdList_Click", [this] { StdList_Click(); });
+    connect("StdList_DblClick", [this] { StdList_DblClick(); });
+    connect("StdList_KeyPress", [this](ui::EventArgs &a) { StdList_KeyPress(a.code); });
+    connect("StdList_MouseDown", [this](ui::EventArgs &a) { StdList_MouseDown(a.code); });
+    connect("TmpList_DblClick", [this] { TmpList_DblClick(); });
+    connect("TmpList_KeyDown", [this](ui::EventArgs &a) { TmpList_KeyDown(a.code); });
+    connect("TmpList_MouseDown", [this](ui::EventArgs &a) { TmpList_MouseDown(a.code); });
 
-    c["mu_NewCategory"] = [this] { catalogue.newCategory(); };
-    c["mu_EditCategory"] = [this] { catalogue.editCategory(); };
-    c["mu_DeleteCategory"] = [this] { catalogue.deleteCategory(); };
-    c["mu_NewItem"] = [this] { catalogue.newItem(); };
-    c["mu_EditItem"] = [this] { catalogue.openEditBox(); };
-    c["mu_DeleteItem"] = [this] { catalogue.deleteItem(); };
-    c["MU_Purge"] = [this] { catalogue.purgeOrphans(); };
-    c["mu_DataInformation"] = [this] { catalogue.dataInformation(); };
-    c["mu_export"] = [this] { exportCatalogue(); };
-    c["MU_Import"] = [this] { importCatalogue(); };
+    connect("ChangeName_Click", [this] { catalogue.changeName(); });
+    connect("DeleteItem_Click", [this] { catalogue.deleteFromEditBox(); });
+    connect("MoveCancel_Click", [this] { catalogue.cancelEdit(); });
 
-    auto &b = buttonCommands_;
-    b["ChangeName"] = [this] { catalogue.changeName(); };
-    b["DeleteItem"] = [this] { catalogue.deleteFromEditBox(); };
-    b["MoveCancel"] = [this] { catalogue.cancelEdit(); };
-}
+    connect("MU_File_Exit_Click", [this] { MU_File_Exit_Click(); });
+    connect("mu_ShowItemLists_Click", [this] { showItemLists(); });
+    connect("mu_ShowRecipeCollection_Click", [this] { showRecipeCollection(); });
+    connect("mu_FontToggle_Click", [this] { toggleBoldFonts(); });
+    connect("mu_ToolbarToggle_Click", [this] { toggleToolbar(); });
+    connect("MU_TT_Click", [this] { toggleToolTips(); });
 
-bool MainScreen::menuClick(const std::string &name) {
-    auto it = menuCommands_.find(name);
-    if (it == menuCommands_.end()) return false;
-    guard(it->second);
-    return true;
-}
+    connect("mu_SelectList_Click", [this] { today.selectList(); });
+    connect("mu_ClearList_Click", [this] { today.clearList(); });
+    connect("mu_OneTime_Click", [this] { today.addOneTimeItem(); });
 
-bool MainScreen::buttonClick(const std::string &name) {
-    auto it = buttonCommands_.find(name);
-    if (it == buttonCommands_.end()) return false;
-    guard(it->second);
-    return true;
+    connect("mu_NewCategory_Click", [this] { catalogue.newCategory(); });
+    connect("mu_EditCategory_Click", [this] { catalogue.editCategory(); });
+    connect("mu_DeleteCategory_Click", [this] { catalogue.deleteCategory(); });
+    connect("mu_NewItem_Click", [this] { catalogue.newItem(); });
+    connect("mu_EditItem_Click", [this] { catalogue.openEditBox(); });
+    connect("mu_DeleteItem_Click", [this] { catalogue.deleteItem(); });
+    connect("MU_Purge_Click", [this] { catalogue.purgeOrphans(); });
+    connect("mu_DataInformation_Click", [this] { catalogue.dataInformation(); });
+    connect("mu_export_Click", [this] { exchange.exportCatalogue(); });
+    connect("MU_Import_Click", [this] { exchange.importCatalogue(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {
@@ -74,68 +78,50 @@ const char *MainScreen::toolbarMenuItem(const std::string &key) const {
     return nullptr;
 }
 
-bool MainScreen::hasToolbarCommand(const std::string &key) const {
-    const char *item = toolbarMenuItem(key);
+void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
     // An unknown key does nothing, which is its whole command.
-    return !item || hasMenuCommand(item);
+    if (const char *item = toolbarMenuItem(args.key)) args.handled = menu.choose(item);
 }
 
-bool MainScreen::Toolbar1_ButtonClick(const std::string &key) {
-    const char *item = toolbarMenuItem(key);
-    return !item || menuClick(item);
+void MainScreen::CatList_Click() { catalogue.categorySelected(); }
+
+void MainScreen::CatList_DblClick() { catalogue.moveItem(); }
+
+void MainScreen::CatList_KeyPress(int character) {
+    if (character == Enter) catalogue.moveItem();
 }
 
-void MainScreen::listClick(const std::string &list) {
-    guard([&] {
-        if (list == "CatList") {
-            catalogue.categorySelected();
-        } else if (list == "StdList") {
-            catalogue.itemSelected();
-            today.ShowListCount();
-        }
-    });
+void MainScreen::StdList_Click() {
+    catalogue.itemSelected();
+    today.ShowListCount();
 }
 
-void MainScreen::listDblClick(const std::string &list) {
-    guard([&] {
-        if (list == "CatList")
-            catalogue.moveItem();
-        else if (list == "StdList")
-            today.addSelectedItem();
-        else if (list == "TmpList")
-            today.removeCurrent();
-    });
+void MainScreen::StdList_DblClick() { today.addSelectedItem(); }
+
+void MainScreen::StdList_KeyPress(int character) {
+    if (character == Enter) today.addSelectedItem();
 }
 
-void MainScreen::listKeyDown(const std::string &list, int keyCode) {
-    constexpr int Enter = 13, Delete = 46;
-    guard([&] {
-        if (list != "TmpList") return;
-        if (keyCode == Delete)
-            today.removeCurrent();
-        else if (keyCode == Enter)
-            today.modifyCurrent(true);
-    });
+void MainScreen::StdList_MouseDown(int button) {
+    if (button == RightButton) catalogue.openEditBox();
 }
 
-void MainScreen::listKeyPress(const std::string &list, int character) {
-    constexpr int Enter = 13;
-    guard([&] {
-        if (character != Enter) return;
-        if (list == "StdList")
-            today.addSelectedItem();
-        else if (list == "CatList")
-            catalogue.moveItem();
-    });
+void MainScreen::TmpList_DblClick() { today.removeCurrent(); }
+
+void MainScreen::TmpList_KeyDown(int keyCode) {
+    if (keyCode == Delete)
+        today.removeCurrent();
+    else if (keyCode == Enter)
+        today.modifyCurrent(true);
 }
 
-void MainScreen::listMouseDown(const std::string &list, int button) {
-    constexpr int Right = 2;
-    guard([&] {
-        if (button != Right) return;
-        if (list == "StdList")
-            catalogue.openEditBox();
-        else if (list == "TmpList")
-            today.modifyCurrent(false);
-    });
+void MainScreen::TmpList_MouseDown(int button) {
+    if (button == RightButton) today.modifyCurrent(false);
+}
+
+void MainScreen::refreshRecipeFiles() {
+    std::vector<ui::ListBox::Entry> entries;
+    for (auto &name : files::listFolder(g.DataPath, "*.rcp")) entries.push_back({name});
+    File1.clear();
+    File1.addItems(std::move(entries));
 }

@@ -60,6 +60,8 @@ void MainScreen::showItemLists() {
 void MainScreen::showRecipeCollection() {
     // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
     if (MoveBox.visible()) catalogue.cancelEdit();
+    // So is the find box, whose command the recipe view does not offer.
+    FindForm.close();
     Toolbar1.setButtonEnabled("NewCat", false);
     Toolbar1.setButtonEnabled("NewItem", false);
     Toolbar1.setButtonEnabled("Recipes", false);

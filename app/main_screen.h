@@ -6,6 +6,7 @@
 
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
@@ -57,6 +58,9 @@ class MainScreen : public ui::Window {
     catalogue::Catalogue catalogue;
     shopping_list::TodayList today;
     exchange::Exchange exchange;
+
+    // The find box ("Find Item..."), over this window.
+    catalogue::FindWindow FindForm;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---

@@ -117,4 +117,7 @@ void MainScreen::ClearToolTips() {
     for (auto *c : controls())
         if (c->hasToolTip()) c->setToolTip("");
     Toolbar1.clearToolTips();
+    // The find box opens over this window and follows its option.
+    for (auto *c : FindForm.controls())
+        if (c->hasToolTip()) c->setToolTip("");
 }

@@ -77,14 +77,14 @@ int main(int argc, char **argv) {
         for (const char *word : {"creme", "milk", "jalapeno", "smoked salmon", "1234"}) {
             for (const QChar c : QString::fromUtf8(word)) {
                 typing.push_back(keystroke(field, 0, QString(c)));
-                mostResults = std::max<std::size_t>(mostResults, screen.FindList.count());
+                mostResults = std::max<std::size_t>(mostResults, screen.FindForm.FindList.count());
             }
             while (!field->text().isEmpty())
                 erasing.push_back(keystroke(field, Qt::Key_Backspace, {}));
         }
         for (const char *letter : {"e", "a", "i"}) {
             widest.push_back(keystroke(field, 0, QString::fromUtf8(letter)));
-            mostResults = std::max<std::size_t>(mostResults, screen.FindList.count());
+            mostResults = std::max<std::size_t>(mostResults, screen.FindForm.FindList.count());
             erasing.push_back(keystroke(field, Qt::Key_Backspace, {}));
         }
     }

@@ -47,6 +47,8 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
     place(FindEd, 120, 120, 5040, 315, "Type part of an item's name");
     FindEd.maxLength = 30;
     place(FindLabel, 120, 480, 5040, 255, nullptr);
+    // Refilled whole on every keystroke and never tested for duplicates.
+    FindList.setTrimmedIndex(false);
     place(FindList, 120, 780, 5040, 3960,
           "Double-click or Enter to add to list, Ctrl+Enter to show in the catalogue");
     place(FindAdd, 120, 4860, 2400, 375, "Add the selected item to your shopping list");
@@ -66,6 +68,8 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
 }
 
 void FindWindow::open() {
+    // Built here, if the catalogue changed, rather than on the first keystroke.
+    index();
     // The box keeps its text between openings; the catalogue may have changed since.
     search();
     forms_.show(*this);

@@ -25,7 +25,8 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
                             std::string(category) + text::DegreeSign + ' ' + std::string(item),
                             text::foldForSearch(item)});
     }
-    // Sorted once here, so a search keeps this order and never sorts.
+    // Sorted once here, so a search keeps this order and never sorts: by name, then by
+    // category, as the sorted lists compare; equal-looking names by their bytes.
     std::sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) {
         if (int c = text::compareNoCase(text::trim(a.item), text::trim(b.item))) return c < 0;
         if (int c = text::compareNoCase(text::trim(a.category), text::trim(b.category)))

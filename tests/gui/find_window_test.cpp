@@ -95,7 +95,7 @@ TEST_F(FindWindowTest, TypingShowsResultsEnterAddsCtrlEnterShowsEscapeCloses) {
     ASSERT_TRUE(field && list && label);
     for (const QChar c : QStringLiteral("creme"))
         press(field, 0, Qt::NoModifier, QString(c));
-    EXPECT_EQ(screen.FindEd.text(), "creme");
+    EXPECT_EQ(screen.FindForm.FindEd.text(), "creme");
     EXPECT_EQ(rows(list), (QStringList{QStringLiteral("Dairy° Crème fraîche"),
                                        QStringLiteral("Dairy° Sour Crème")}));
     EXPECT_EQ(label->text(), QStringLiteral("2 items found"));

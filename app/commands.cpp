@@ -14,11 +14,15 @@ struct ToolbarRoute {
 };
 
 constexpr ToolbarRoute toolbarRoutes[] = {
-    {"NewCat", "mu_NewCategory", nullptr},  {"NewItem", "mu_NewItem", nullptr},
-    {"Special", "mu_OneTime", nullptr},     {"Open", "mu_SelectList", nullptr},
-    {"Clear", "mu_ClearList", nullptr},     {"Print", "Menu_Print", "mu_PrintRecipe"},
+    {"NewCat", "mu_NewCategory", nullptr},
+    {"NewItem", "mu_NewItem", nullptr},
+    {"Special", "mu_OneTime", nullptr},
+    {"Open", "mu_SelectList", nullptr},
+    {"Clear", "mu_ClearList", nullptr},
+    {"Print", "Menu_Print", "mu_PrintRecipe"},
     {"ClipBoard", "mu_ClipBoard", "mu_ClipNotes"},
-    {"Help", "MU_Inst", nullptr},           {"Web", "MU_BrowseDefault", nullptr},
+    {"Help", "MU_Inst", nullptr},
+    {"Web", "MU_BrowseDefault", nullptr},
     {"Recipes", "mu_ShowRecipeCollection", nullptr},
     {"Items", "mu_ShowItemLists", nullptr},
 };
@@ -69,6 +73,15 @@ void MainScreen::connectHandlers() {
     connect("mu_DataInformation_Click", [this] { catalogue.dataInformation(); });
     connect("mu_export_Click", [this] { exchange.exportCatalogue(); });
     connect("MU_Import_Click", [this] { exchange.importCatalogue(); });
+
+    connect("Menu_Print_Click", [this] { output.Menu_Print_Click(); });
+    connect("MU_LP_Click", [this] { output.MU_LP_Click(); });
+    connect("mu_Print2Columns_Click", [this] { output.mu_Print2Columns_Click(); });
+    connect("mu_PrintLonger_Click", [this] { output.mu_PrintLonger_Click(); });
+    connect("mu_PrintShorter_Click", [this] { output.mu_PrintShorter_Click(); });
+    connect("mu_ClipBoard_Click", [this] { output.mu_Clipboard_Click(); });
+    connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
+    connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {
@@ -83,9 +96,13 @@ void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
     if (const char *item = toolbarMenuItem(args.key)) args.handled = menu.choose(item);
 }
 
-void MainScreen::CatList_Click() { catalogue.categorySelected(); }
+void MainScreen::CatList_Click() {
+    catalogue.categorySelected();
+}
 
-void MainScreen::CatList_DblClick() { catalogue.moveItem(); }
+void MainScreen::CatList_DblClick() {
+    catalogue.moveItem();
+}
 
 void MainScreen::CatList_KeyPress(int character) {
     if (character == Enter) catalogue.moveItem();
@@ -96,7 +113,9 @@ void MainScreen::StdList_Click() {
     today.ShowListCount();
 }
 
-void MainScreen::StdList_DblClick() { today.addSelectedItem(); }
+void MainScreen::StdList_DblClick() {
+    today.addSelectedItem();
+}
 
 void MainScreen::StdList_KeyPress(int character) {
     if (character == Enter) today.addSelectedItem();
@@ -106,7 +125,9 @@ void MainScreen::StdList_MouseDown(int button) {
     if (button == RightButton) catalogue.openEditBox();
 }
 
-void MainScreen::TmpList_DblClick() { today.removeCurrent(); }
+void MainScreen::TmpList_DblClick() {
+    today.removeCurrent();
+}
 
 void MainScreen::TmpList_KeyDown(int keyCode) {
     if (keyCode == Delete)
@@ -121,7 +142,8 @@ void MainScreen::TmpList_MouseDown(int button) {
 
 void MainScreen::refreshRecipeFiles() {
     std::vector<ui::ListBox::Entry> entries;
-    for (auto &name : files::listFolder(g.DataPath, "*.rcp")) entries.push_back({name});
+    for (auto &name : files::listFolder(g.DataPath, "*.rcp"))
+        entries.push_back({name});
     File1.clear();
     File1.addItems(std::move(entries));
 }

@@ -14,15 +14,11 @@ struct ToolbarRoute {
 };
 
 constexpr ToolbarRoute toolbarRoutes[] = {
-    {"NewCat", "mu_NewCategory", nullptr},
-    {"NewItem", "mu_NewItem", nullptr},
-    {"Special", "mu_OneTime", nullptr},
-    {"Open", "mu_SelectList", nullptr},
-    {"Clear", "mu_ClearList", nullptr},
-    {"Print", "Menu_Print", "mu_PrintRecipe"},
+    {"NewCat", "mu_NewCategory", nullptr},  {"NewItem", "mu_NewItem", nullptr},
+    {"Special", "mu_OneTime", nullptr},     {"Open", "mu_SelectList", nullptr},
+    {"Clear", "mu_ClearList", nullptr},     {"Print", "Menu_Print", "mu_PrintRecipe"},
     {"ClipBoard", "mu_ClipBoard", "mu_ClipNotes"},
-    {"Help", "MU_Inst", nullptr},
-    {"Web", "MU_BrowseDefault", nullptr},
+    {"Help", "MU_Inst", nullptr},           {"Web", "MU_BrowseDefault", nullptr},
     {"Recipes", "mu_ShowRecipeCollection", nullptr},
     {"Items", "mu_ShowItemLists", nullptr},
 };
@@ -96,13 +92,9 @@ void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
     if (const char *item = toolbarMenuItem(args.key)) args.handled = menu.choose(item);
 }
 
-void MainScreen::CatList_Click() {
-    catalogue.categorySelected();
-}
+void MainScreen::CatList_Click() { catalogue.categorySelected(); }
 
-void MainScreen::CatList_DblClick() {
-    catalogue.moveItem();
-}
+void MainScreen::CatList_DblClick() { catalogue.moveItem(); }
 
 void MainScreen::CatList_KeyPress(int character) {
     if (character == Enter) catalogue.moveItem();
@@ -113,9 +105,7 @@ void MainScreen::StdList_Click() {
     today.ShowListCount();
 }
 
-void MainScreen::StdList_DblClick() {
-    today.addSelectedItem();
-}
+void MainScreen::StdList_DblClick() { today.addSelectedItem(); }
 
 void MainScreen::StdList_KeyPress(int character) {
     if (character == Enter) today.addSelectedItem();
@@ -125,9 +115,7 @@ void MainScreen::StdList_MouseDown(int button) {
     if (button == RightButton) catalogue.openEditBox();
 }
 
-void MainScreen::TmpList_DblClick() {
-    today.removeCurrent();
-}
+void MainScreen::TmpList_DblClick() { today.removeCurrent(); }
 
 void MainScreen::TmpList_KeyDown(int keyCode) {
     if (keyCode == Delete)
@@ -142,8 +130,7 @@ void MainScreen::TmpList_MouseDown(int button) {
 
 void MainScreen::refreshRecipeFiles() {
     std::vector<ui::ListBox::Entry> entries;
-    for (auto &name : files::listFolder(g.DataPath, "*.rcp"))
-        entries.push_back({name});
+    for (auto &name : files::listFolder(g.DataPath, "*.rcp")) entries.push_back({name});
     File1.clear();
     File1.addItems(std::move(entries));
 }

@@ -6,7 +6,9 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                 platform.dialogs, g.DataPath),
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
-      exchange({form}, platform.dialogs, g.DataPath, catalogue), platform_(platform), applicationFolder_(std::move(applicationFolder)) {
+      exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
     buildToolbar();

@@ -1,5 +1,6 @@
 #include "platform/qt/icons.h"
 
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -307,12 +308,18 @@ QPixmap render(const Draw &draw, int size) {
 } // namespace
 
 QIcon drawnIcon(const std::string &name) {
+    // Drawn once per process: each icon is five antialiased pictures, and every window
+    // built later (or a second main window) shares them, as QIcon copies share their data.
+    static std::unordered_map<std::string, QIcon> drawn;
+    if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); }); // before Qt is gone
+    if (auto done = drawn.find(name); done != drawn.end()) return done->second;
     const auto &table = pictures();
     auto it = table.find(name);
     if (it == table.end()) return {};
     QIcon icon;
     for (int size : {16, 20, 24, 32, 48})
         icon.addPixmap(render(it->second, size));
+    drawn.emplace(name, icon);
     return icon;
 }
 

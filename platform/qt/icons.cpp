@@ -1,6 +1,8 @@
 #include "platform/qt/icons.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -321,6 +323,40 @@ QIcon drawnIcon(const std::string &name) {
         icon.addPixmap(render(it->second, size));
     drawn.emplace(name, icon);
     return icon;
+}
+
+namespace {
+
+// Sets the icon on the button's first show event, then goes.
+class IconOnShow : public QObject {
+  public:
+    IconOnShow(QAbstractButton *button, std::string name)
+        : QObject(button), button_(button), name_(std::move(name)) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == button_ && event->type() == QEvent::Show) {
+            button_->removeEventFilter(this);
+            button_->setIcon(drawnIcon(name_));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QAbstractButton *button_;
+    std::string name_;
+};
+
+} // namespace
+
+void setDrawnIconWhenShown(QAbstractButton *button, const std::string &name) {
+    if (button->isVisible())
+        button->setIcon(drawnIcon(name));
+    else
+        new IconOnShow(button, name);
 }
 
 } // namespace qtui

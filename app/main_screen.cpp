@@ -7,6 +7,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
       exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);

@@ -8,6 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/find_window.h"
 #include "exchange/exchange.h"
+#include "output/output_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -58,6 +59,7 @@ class MainScreen : public ui::Window {
     catalogue::Catalogue catalogue;
     shopping_list::TodayList today;
     exchange::Exchange exchange;
+    output::Output output;
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;

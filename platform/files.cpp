@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,7 +107,9 @@ void rename(const std::string &from, const std::string &to) {
     if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, from);
 }
 
-void copy(const std::string &from, const std::string &to) { writeAtomic(to, readAll(from)); }
+void copy(const std::string &from, const std::string &to) {
+    writeAtomic(to, readAll(from));
+}
 
 std::string readAll(const std::string &path) {
     Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -116,7 +119,8 @@ std::string readAll(const std::string &path) {
     }
     std::string data;
     struct stat st;
-    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         auto n = ::read(f.fd, buf, sizeof buf);
@@ -128,6 +132,17 @@ std::string readAll(const std::string &path) {
         data.append(buf, static_cast<std::size_t>(n));
     }
     return data;
+}
+
+std::vector<std::string> listFolder(const std::string &folder) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::error_code typeError;
+        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    }
+    return names;
 }
 
 void writeAtomic(const std::string &path, std::string_view content) {
@@ -197,12 +212,15 @@ std::vector<std::string> splitLines(std::string_view s) {
     return lines;
 }
 
-std::vector<std::string> readLines(const std::string &path) { return splitLines(readAll(path)); }
+std::vector<std::string> readLines(const std::string &path) {
+    return splitLines(readAll(path));
+}
 
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string out;
     std::size_t total = 0;
-    for (const auto &l : lines) total += l.size() + 2;
+    for (const auto &l : lines)
+        total += l.size() + 2;
     out.reserve(total);
     for (const auto &l : lines) {
         out += l;
@@ -235,7 +253,6 @@ std::string RecordFile::read(std::size_t n) const {
     r.resize(recordLength_, ' ');
     return r;
 }
-
 
 std::string_view RecordFile::view(std::size_t n) const {
     return std::string_view(data_).substr((n - 1) * recordLength_, recordLength_);

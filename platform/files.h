@@ -15,13 +15,13 @@ namespace files {
 
 // A file-system failure, with the number and description the user sees.
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
     int number() const { return number_; }
     const std::string &description() const { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };
@@ -52,6 +52,10 @@ void copy(const std::string &from, const std::string &to);
 
 std::string readAll(const std::string &path); // empty when missing
 
+// Names of the plain files of a folder (no sub-folders), in no particular order; empty
+// when the folder cannot be read.
+std::vector<std::string> listFolder(const std::string &folder);
+
 // Writes the whole content to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`. On failure the old file is untouched and FileError is thrown.
 void writeAtomic(const std::string &path, std::string_view content);
@@ -73,7 +77,7 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 // A fixed-record file held in memory: read, change, then save it whole and atomically.
 // Opening creates a missing file empty, as random access does.
 class RecordFile {
-public:
+  public:
     RecordFile(std::string path, std::size_t recordLength);
 
     std::size_t count() const { return recordCount(data_.size(), recordLength_); }
@@ -91,7 +95,7 @@ public:
     // Saves to another file (a work copy), atomically too.
     void saveAs(const std::string &path) const { writeAtomic(path, data_); }
 
-private:
+  private:
     std::string path_;
     std::size_t recordLength_;
     std::string data_;

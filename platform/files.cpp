@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,9 +107,7 @@ void rename(const std::string &from, const std::string &to) {
     if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, from);
 }
 
-void copy(const std::string &from, const std::string &to) {
-    writeAtomic(to, readAll(from));
-}
+void copy(const std::string &from, const std::string &to) { writeAtomic(to, readAll(from)); }
 
 std::string readAll(const std::string &path) {
     Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -119,8 +117,7 @@ std::string readAll(const std::string &path) {
     }
     std::string data;
     struct stat st;
-    if (::fstat(f.fd, &st) == 0 && st.st_size > 0)
-        data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         auto n = ::read(f.fd, buf, sizeof buf);
@@ -212,15 +209,12 @@ std::vector<std::string> splitLines(std::string_view s) {
     return lines;
 }
 
-std::vector<std::string> readLines(const std::string &path) {
-    return splitLines(readAll(path));
-}
+std::vector<std::string> readLines(const std::string &path) { return splitLines(readAll(path)); }
 
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string out;
     std::size_t total = 0;
-    for (const auto &l : lines)
-        total += l.size() + 2;
+    for (const auto &l : lines) total += l.size() + 2;
     out.reserve(total);
     for (const auto &l : lines) {
         out += l;
@@ -253,6 +247,7 @@ std::string RecordFile::read(std::size_t n) const {
     r.resize(recordLength_, ' ');
     return r;
 }
+
 
 std::string_view RecordFile::view(std::size_t n) const {
     return std::string_view(data_).substr((n - 1) * recordLength_, recordLength_);

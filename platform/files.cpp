@@ -2,7 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -133,12 +133,19 @@ std::string readAll(const std::string &path) {
 
 std::vector<std::string> listFolder(const std::string &folder) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
-         it.increment(ec)) {
-        std::error_code typeError;
-        if (it->is_regular_file(typeError)) names.push_back(it->path().filename().string());
+    DIR *d = ::opendir(folder.c_str());
+    if (!d) return names;
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    while (const dirent *e = ::readdir(d)) {
+        bool plain = e->d_type == DT_REG;
+        // Some file systems do not say what an entry is; ask them (links are followed).
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            plain = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (plain) names.emplace_back(e->d_name);
     }
+    ::closedir(d);
     return names;
 }
 

@@ -4,9 +4,10 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-           fonts-dejavu-core xvfb xauth
+           fonts-dejavu-core xvfb xauth desktop-file-utils appstream dpkg-dev fakeroot file \
+           pkg-config libglib2.0-dev
 
-.PHONY: deps configure build run test bench clean format
+.PHONY: deps configure build run test package bench clean format
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -30,6 +31,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j$(JOBS)
+
+# The Debian package, in $(BUILD)/: grocella_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	$(BUILD)/bench/run_benchmarks.sh $(BUILD)

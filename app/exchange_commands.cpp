@@ -38,7 +38,9 @@ void MainScreen::importCatalogue() {
     const std::string categoryNew = g.DataPath + catalogue::CategoryNewFile;
     const std::string itemNew = g.DataPath + catalogue::ItemNewFile;
     try {
-        const std::string importPath = g.DataPath + exchange::ImportFile;
+        // The messages name the file IMPORT.TXT, so a file named so in any letter case
+        // is taken when there is no import.txt.
+        const std::string importPath = files::findIgnoringCase(g.DataPath, exchange::ImportFile);
         if (!files::exists(importPath))
             throw files::FileError(files::err::FileNotFound, "File not found");
         auto imported = exchange::parseImport(files::readAll(importPath));

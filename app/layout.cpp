@@ -6,9 +6,10 @@
 
 namespace {
 
-constexpr const char *recipeItems[] = {"mu_NewRecipe",   "mu_DeleteRecipe", "mu_SaveIngredientList",
-                                       "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
-                                       "mu_MakeWebAll",  "mu_MakeAll",      "mu_CurrentToAll"};
+constexpr const char *recipeItems[] = {
+    "mu_NewRecipe",         "mu_DeleteRecipe", "mu_SaveIngredientList",
+    "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
+    "mu_MakeWebAll",        "mu_MakeAll",      "mu_CurrentToAll"};
 constexpr const char *catalogueItems[] = {"mu_NewItem",     "mu_EditItem",     "mu_DeleteItem",
                                           "mu_NewCategory", "mu_EditCategory", "mu_DeleteCategory"};
 
@@ -59,18 +60,24 @@ void MainScreen::showItemLists() {
     Toolbar1.setButtonEnabled(2, true);
     Toolbar1.setButtonEnabled(15, true);
     Toolbar1.setButtonEnabled(16, false);
-    for (const char *name : recipeItems) menu.setEnabled(name, false);
-    for (const char *name : catalogueItems) menu.setEnabled(name, true);
+    for (const char *name : recipeItems)
+        menu.setEnabled(name, false);
+    for (const char *name : catalogueItems)
+        menu.setEnabled(name, true);
     Form_Resize();
 }
 
 void MainScreen::showRecipeCollection() {
+    // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
+    if (MoveBox.visible()) catalogue.cancelEdit();
     Toolbar1.setButtonEnabled(1, false);
     Toolbar1.setButtonEnabled(2, false);
     Toolbar1.setButtonEnabled(15, false);
     Toolbar1.setButtonEnabled(16, true);
-    for (const char *name : recipeItems) menu.setEnabled(name, true);
-    for (const char *name : catalogueItems) menu.setEnabled(name, false);
+    for (const char *name : recipeItems)
+        menu.setEnabled(name, true);
+    for (const char *name : catalogueItems)
+        menu.setEnabled(name, false);
     MacroFrame.setVisible(true);
     EditorBox.setVisible(true);
     Form_Resize();
@@ -79,36 +86,38 @@ void MainScreen::showRecipeCollection() {
 
 void MainScreen::toggleBoldFonts() {
     const bool on = !menu.item("mu_FontToggle").checked;
+    // Check mark and effect change together before the settings are written, so a
+    // failed write (reported by the guard) cannot leave them out of step.
     menu.setChecked("mu_FontToggle", on);
+    AdjustFonts();
     config.setField(cfg::BoldFonts, on ? "Y" : "N");
     SaveConfig();
-    AdjustFonts();
 }
 
 void MainScreen::AdjustFonts() {
     const bool bold = menu.item("mu_FontToggle").checked;
-    for (auto *c : controls_) c->setBold(bold);
+    for (auto *c : controls_)
+        c->setBold(bold);
 }
 
 void MainScreen::toggleToolbar() {
     const bool on = !menu.item("mu_ToolbarToggle").checked;
     menu.setChecked("mu_ToolbarToggle", on);
     Toolbar1.setVisible(on);
+    Form_Resize();
     config.setField(cfg::ShowToolbar, on ? "Y" : "N");
     SaveConfig();
-    Form_Resize();
 }
 
 void MainScreen::toggleToolTips() {
     const bool on = !menu.item("MU_TT").checked;
     menu.setChecked("MU_TT", on);
+    if (!on) ClearToolTips();
     rereadThenWrite(cfg::ToolTips, on);
-    if (!on) {
-        ClearToolTips();
-    } else {
-        platform_.dialogs.message({"The Tool Tips will reappear the next time you start the program.",
-                                   "Tool Tips On", platform::Buttons::OK,
-                                   platform::Icon::Information});
+    if (on) {
+        platform_.dialogs.message(
+            {"The Tool Tips will reappear the next time you start the program.", "Tool Tips On",
+             platform::Buttons::OK, platform::Icon::Information});
     }
 }
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 class MainScreen {
-public:
+  public:
     MainScreen(platform::Platform &platform, std::string applicationFolder);
 
     // --- Controls ---
@@ -62,6 +62,10 @@ public:
     void Form_Load();
     void Form_Unload();
     void MU_File_Exit_Click();
+    // The end a signal or the session's end asks for: the close box's saves, with no
+    // question and no dialog, since no one may be there to answer. Returns the reports
+    // of the saves that failed.
+    std::vector<std::string> endUnattended();
 
     // --- Events ---
     // A menu item chosen; false when the item has no command yet.
@@ -72,7 +76,9 @@ public:
     bool hasToolbarCommand(const std::string &key) const;
     // A button of the window clicked; false when it has no command yet.
     bool buttonClick(const std::string &name);
-    bool hasButtonCommand(const std::string &name) const { return buttonCommands_.count(name) != 0; }
+    bool hasButtonCommand(const std::string &name) const {
+        return buttonCommands_.count(name) != 0;
+    }
     // List events; the current entry is already set for a click or double-click.
     void listClick(const std::string &list);
     void listDblClick(const std::string &list);
@@ -97,7 +103,7 @@ public:
     // Runs one user action: a file error is reported and the application goes on.
     void guard(const std::function<void()> &action);
 
-private:
+  private:
     void buildControls();
     void buildMenus();
     void buildToolbar();

@@ -1,6 +1,7 @@
 // Start-up and shutdown of the main window.
 #include "app/config_file.h"
 #include "app/main_screen.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <cstdio>
@@ -68,7 +69,8 @@ void MainScreen::Form_Load() {
     // system keeps processing events.
     auto &clock = platform_.clock;
     const double start = clock.elapsedSeconds();
-    while (clock.elapsedSeconds() - start <= 2.0) clock.pumpEvents();
+    while (clock.elapsedSeconds() - start <= 2.0)
+        clock.pumpEvents();
     GC_QM_Splash.setVisible(false);
     platform_.forms.close(GC_QM_Splash);
     form.setVisible(true);
@@ -85,9 +87,9 @@ void MainScreen::Form_Load() {
 
     setOptionChecks();
     AdjustFonts();
-    for (const char *name : {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList",
-                             "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
-                             "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
+    for (const char *name :
+         {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList", "mu_GetIngredientList",
+          "mu_ReNameRecipe", "mu_MakeWebPage", "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
         menu.setEnabled(name, false);
     Form_Resize();
 }
@@ -112,7 +114,28 @@ void MainScreen::Form_Unload() {
     leaveAfterSavingList();
 }
 
-void MainScreen::MU_File_Exit_Click() { leaveAfterSavingList(); }
+void MainScreen::MU_File_Exit_Click() {
+    leaveAfterSavingList();
+}
+
+std::vector<std::string> MainScreen::endUnattended() {
+    std::vector<std::string> failures;
+    auto attempt = [&](const std::string &what, const std::function<void()> &save) {
+        try {
+            save();
+        } catch (const files::FileError &e) {
+            failures.push_back(what + " not saved: error " + std::to_string(e.number()) + " " +
+                               e.description());
+        } catch (const std::exception &e) {
+            failures.push_back(what + " not saved: " + e.what());
+        }
+    };
+    attempt("settings " + g.DataPath + "gc32.cfg", [&] { SaveConfig(); });
+    attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
+    form.setVisible(false);
+    ended_ = true;
+    return failures;
+}
 
 // Ends the program once today's list is saved. When it cannot be saved the error is
 // reported and the user chooses: stay, with the list still on screen, or leave without it.

@@ -33,12 +33,15 @@ void Catalogue::newCategory() {
     if (text::isBlank(LastCategoryName)) return;
 
     files::RecordFile categories(path(CategoryFile), CategoryRecordLength);
-    const std::string wanted = text::upper(text::trim(LastCategoryName));
+    // Compared as it would be stored: a longer answer is cut to 30 characters first, so
+    // the same long name entered twice is found the second time.
+    const std::string stored = text::fixed30(LastCategoryName);
+    const std::string wanted = text::upper(text::trim(stored));
     bool present = false;
     for (std::size_t n = 1; n <= categories.count() && !present; ++n)
         present = text::upper(text::trim(categories.view(n))) == wanted;
     if (!present) {
-        categories.append(text::fixed30(LastCategoryName));
+        categories.append(stored);
         categories.save();
     }
     LoadCategoryList();

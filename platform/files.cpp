@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -74,6 +76,26 @@ bool isDirectory(const std::string &path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+std::string findIgnoringCase(const std::string &folder, std::string_view name) {
+    const std::string exact = folder + std::string(name);
+    if (exists(exact)) return exact;
+    auto lower = [](std::string_view s) {
+        std::string r(s);
+        for (char &c : r)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        return r;
+    };
+    const std::string wanted = lower(name);
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto &e : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string n = e.path().filename().string();
+        if (lower(n) == wanted && !isDirectory(e.path().string())) found.push_back(n);
+    }
+    if (found.empty()) return exact;
+    return folder + *std::min_element(found.begin(), found.end());
+}
+
 void ensureExists(const std::string &path) {
     // An existing file is left alone: opening it for writing would fail on a read-only
     // file that can still be read, and its content would then be taken for lost.
@@ -107,7 +129,9 @@ void rename(const std::string &from, const std::string &to) {
     if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, from);
 }
 
-void copy(const std::string &from, const std::string &to) { writeAtomic(to, readAll(from)); }
+void copy(const std::string &from, const std::string &to) {
+    writeAtomic(to, readAll(from));
+}
 
 std::string readAll(const std::string &path) {
     Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
@@ -117,7 +141,8 @@ std::string readAll(const std::string &path) {
     }
     std::string data;
     struct stat st;
-    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) data.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0)
+        data.reserve(static_cast<std::size_t>(st.st_size));
     char buf[65536];
     for (;;) {
         auto n = ::read(f.fd, buf, sizeof buf);
@@ -216,12 +241,15 @@ std::vector<std::string> splitLines(std::string_view s) {
     return lines;
 }
 
-std::vector<std::string> readLines(const std::string &path) { return splitLines(readAll(path)); }
+std::vector<std::string> readLines(const std::string &path) {
+    return splitLines(readAll(path));
+}
 
 std::string joinLines(const std::vector<std::string> &lines) {
     std::string out;
     std::size_t total = 0;
-    for (const auto &l : lines) total += l.size() + 2;
+    for (const auto &l : lines)
+        total += l.size() + 2;
     out.reserve(total);
     for (const auto &l : lines) {
         out += l;
@@ -254,7 +282,6 @@ std::string RecordFile::read(std::size_t n) const {
     r.resize(recordLength_, ' ');
     return r;
 }
-
 
 std::string_view RecordFile::view(std::size_t n) const {
     return std::string_view(data_).substr((n - 1) * recordLength_, recordLength_);

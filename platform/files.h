@@ -15,13 +15,13 @@ namespace files {
 
 // A file-system failure, with the number and description the user sees.
 class FileError : public std::runtime_error {
-public:
+  public:
     FileError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
     int number() const { return number_; }
     const std::string &description() const { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };
@@ -41,6 +41,10 @@ FileError errorFromErrno(int errnoValue, const std::string &path);
 
 bool exists(const std::string &path);
 bool isDirectory(const std::string &path);
+// The path of `name` in `folder` (which ends in "/"); when there is no file of exactly
+// that name, the first, in byte order, whose name differs from it only in ASCII letter
+// case; when there is none either, the exact path.
+std::string findIgnoringCase(const std::string &folder, std::string_view name);
 // Opening for append creates a missing file empty; this does just that.
 void ensureExists(const std::string &path);
 std::uint64_t length(const std::string &path); // 0 when missing
@@ -77,7 +81,7 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 // A fixed-record file held in memory: read, change, then save it whole and atomically.
 // Opening creates a missing file empty, as random access does.
 class RecordFile {
-public:
+  public:
     RecordFile(std::string path, std::size_t recordLength);
 
     std::size_t count() const { return recordCount(data_.size(), recordLength_); }
@@ -95,7 +99,7 @@ public:
     // Saves to another file (a work copy), atomically too.
     void saveAs(const std::string &path) const { writeAtomic(path, data_); }
 
-private:
+  private:
     std::string path_;
     std::size_t recordLength_;
     std::string data_;

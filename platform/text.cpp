@@ -20,11 +20,33 @@ unsigned char upperByte(unsigned char c) {
     if (c >= 'a' && c <= 'z') return c - 32;
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
     switch (c) {
-    case 0x9A: return 0x8A;
-    case 0x9C: return 0x8C;
-    case 0x9E: return 0x8E;
-    case 0xFF: return 0x9F;
-    default: return c;
+    case 0x9A:
+        return 0x8A;
+    case 0x9C:
+        return 0x8C;
+    case 0x9E:
+        return 0x8E;
+    case 0xFF:
+        return 0x9F;
+    default:
+        return c;
+    }
+}
+
+unsigned char lowerByte(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+    switch (c) {
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
     }
 }
 
@@ -32,7 +54,8 @@ unsigned char upperByte(unsigned char c) {
 struct SortTables {
     std::array<unsigned char, 256> primary{};
     SortTables() {
-        for (int i = 0; i < 256; ++i) primary[i] = upperByte(static_cast<unsigned char>(i));
+        for (int i = 0; i < 256; ++i)
+            primary[i] = upperByte(static_cast<unsigned char>(i));
         auto base = [&](const char *bytes, char letter) {
             for (const char *p = bytes; *p; ++p)
                 primary[static_cast<unsigned char>(*p)] = static_cast<unsigned char>(letter);
@@ -69,11 +92,21 @@ std::string_view trimRight(std::string_view s) {
     return p == std::string_view::npos ? std::string_view{} : s.substr(0, p + 1);
 }
 
-std::string_view trim(std::string_view s) { return trimRight(trimLeft(s)); }
+std::string_view trim(std::string_view s) {
+    return trimRight(trimLeft(s));
+}
 
 std::string upper(std::string_view s) {
     std::string r(s);
-    for (auto &c : r) c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+    for (auto &c : r)
+        c = static_cast<char>(upperByte(static_cast<unsigned char>(c)));
+    return r;
+}
+
+std::string lower(std::string_view s) {
+    std::string r(s);
+    for (auto &c : r)
+        c = static_cast<char>(lowerByte(static_cast<unsigned char>(c)));
     return r;
 }
 
@@ -95,14 +128,21 @@ int compareNoCase(std::string_view a, std::string_view b) {
 
 double val(std::string_view s) {
     std::size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
     std::size_t start = i;
     if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
     bool digits = false;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+        ++i;
+        digits = true;
+    }
     if (i < s.size() && s[i] == '.') {
         ++i;
-        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; digits = true; }
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
+            ++i;
+            digits = true;
+        }
     }
     if (!digits) return 0;
     std::string num(s.substr(start, i - start));
@@ -123,7 +163,9 @@ std::string shortestDecimal(double v) {
     return r;
 }
 
-std::string number(long long v) { return std::to_string(v); }
+std::string number(long long v) {
+    return std::to_string(v);
+}
 
 std::string toUtf8(std::string_view s) {
     std::string r;
@@ -151,11 +193,20 @@ std::optional<std::string> fromUtf8(std::string_view s) {
         unsigned char c = s[i];
         char32_t cp;
         int len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-        else return std::nullopt;
+        if (c < 0x80) {
+            cp = c;
+            len = 1;
+        } else if ((c & 0xE0) == 0xC0) {
+            cp = c & 0x1F;
+            len = 2;
+        } else if ((c & 0xF0) == 0xE0) {
+            cp = c & 0x0F;
+            len = 3;
+        } else if ((c & 0xF8) == 0xF0) {
+            cp = c & 0x07;
+            len = 4;
+        } else
+            return std::nullopt;
         if (i + len > s.size()) return std::nullopt;
         for (int k = 1; k < len; ++k) {
             unsigned char cc = s[i + k];
@@ -163,10 +214,17 @@ std::optional<std::string> fromUtf8(std::string_view s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         i += len;
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) { r += static_cast<char>(cp); continue; }
+        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
+            r += static_cast<char>(cp);
+            continue;
+        }
         bool found = false;
         for (int k = 0; k < 32; ++k)
-            if (HighTable[k] == cp) { r += static_cast<char>(0x80 + k); found = true; break; }
+            if (HighTable[k] == cp) {
+                r += static_cast<char>(0x80 + k);
+                found = true;
+                break;
+            }
         if (!found) return std::nullopt;
     }
     return r;

@@ -12,16 +12,23 @@ constexpr const char *CrLf = "\r\n";
 
 // Pads with spaces on the right or cuts to exactly `width` bytes.
 std::string fixed(std::string_view s, std::size_t width);
-inline std::string fixed30(std::string_view s) { return fixed(s, 30); }
+inline std::string fixed30(std::string_view s) {
+    return fixed(s, 30);
+}
 
 // Removes spaces (only spaces, as the stored fields are padded with them).
 std::string_view trim(std::string_view s);
 std::string_view trimLeft(std::string_view s);
 std::string_view trimRight(std::string_view s);
-inline bool isBlank(std::string_view s) { return trim(s).empty(); }
+inline bool isBlank(std::string_view s) {
+    return trim(s).empty();
+}
 
 // Upper case of Windows-1252 text, accented letters included.
 std::string upper(std::string_view s);
+// Lower case of Windows-1252 text, as the system's ANSI lower-casing does it: A-Z, the
+// accented capitals (not the multiplication sign) and Š Œ Ž Ÿ.
+std::string lower(std::string_view s);
 
 // Ordering of sorted list boxes: letters compare without case and accents first,
 // then the case-folded bytes break ties, so "Crème" sorts beside "Cream".

@@ -6,23 +6,43 @@
 
 namespace headless {
 
+namespace {
+
+// The five bytes Windows-1252 leaves undefined would become invisible control
+// characters in UTF-8, so they are escaped like the other control bytes.
+bool undefinedInCp1252(unsigned char c) {
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+} // namespace
+
 std::string quote(std::string_view s) {
-    std::string utf8 = text::toUtf8(s);
     std::string r = "\"";
-    for (unsigned char c : utf8) {
+    for (unsigned char c : s) {
         switch (c) {
-        case '"': r += "\\\""; break;
-        case '\\': r += "\\\\"; break;
-        case '\r': r += "\\r"; break;
-        case '\n': r += "\\n"; break;
-        case '\t': r += "\\t"; break;
+        case '"':
+            r += "\\\"";
+            break;
+        case '\\':
+            r += "\\\\";
+            break;
+        case '\r':
+            r += "\\r";
+            break;
+        case '\n':
+            r += "\\n";
+            break;
+        case '\t':
+            r += "\\t";
+            break;
         default:
-            if (c < 0x20 || c == 0x7F) {
+            if (c < 0x20 || c == 0x7F || undefinedInCp1252(c)) {
                 char buf[8];
                 std::snprintf(buf, sizeof buf, "\\x%02X", c);
                 r += buf;
             } else {
-                r += static_cast<char>(c);
+                const char byte = static_cast<char>(c);
+                r += text::toUtf8(std::string_view(&byte, 1));
             }
         }
     }

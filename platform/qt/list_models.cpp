@@ -44,7 +44,13 @@ int ListBoxModel::rowCount(const QModelIndex &parent) const {
 QVariant ListBoxModel::data(const QModelIndex &index, int role) const {
     const int row = index.row();
     if (!index.isValid() || row < 0 || row >= list_.count()) return {};
-    if (role == Qt::DisplayRole) return toQt(list_.text(row));
+    if (role == Qt::DisplayRole) {
+        // Entries keep the padding they are stored with; drawn, it would only make a
+        // narrow list elide the text as if it were cut off.
+        const std::string &t = list_.text(row);
+        const auto end = t.find_last_not_of(' ');
+        return toQt(std::string_view(t).substr(0, end == std::string::npos ? 0 : end + 1));
+    }
     if (role == Qt::CheckStateRole && list_.checkBoxes())
         return list_.ticked(row) ? Qt::Checked : Qt::Unchecked;
     return {};

@@ -3,6 +3,7 @@
 #include "app/main_screen.h"
 #include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_text.h"
+#include "platform/qt/signal_close.h"
 #include "platform/qt/status_bar.h"
 #include "platform/qt/tool_bar.h"
 
@@ -11,6 +12,8 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+
+#include <iostream>
 
 namespace qtui {
 
@@ -46,6 +49,11 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     measureFrame();
     placeFromModel();
     observe(screen_.form.changed, life_, [this] { formChanged(); });
+    signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    // Whatever else ends the event loop saves as well.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!screen_.ended()) endUnattended();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -107,6 +115,14 @@ void MainWindow::feedBarHeights() {
 void MainWindow::menuChosen(const std::string &name) {
     screen_.menuClick(name);
     afterEvent();
+}
+
+void MainWindow::endUnattended() {
+    if (screen_.ended()) return;
+    for (const std::string &failure : screen_.endUnattended())
+        std::cerr << "grocella: " << failure << std::endl;
+    close();
+    QCoreApplication::quit();
 }
 
 void MainWindow::afterEvent() {

@@ -20,6 +20,7 @@ namespace qtui {
 
 class BoundListView;
 class MenuBinding;
+class SignalClose;
 class StatusBar;
 class ToolBar;
 
@@ -29,6 +30,9 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     MainScreen &screen() { return screen_; }
+    // Ends as the close box does, saving settings and list, but asks nothing: for a
+    // signal or the session's end. What cannot be saved is reported on standard error.
+    void endUnattended();
     const TwipsScale &scale() const { return scale_; }
 
   protected:
@@ -66,6 +70,7 @@ class MainWindow : public QMainWindow {
     ToolBar *toolBar_ = nullptr;
     StatusBar *statusBar_ = nullptr;
     std::unique_ptr<MenuBinding> menu_;
+    SignalClose *signalClose_ = nullptr;
     std::vector<std::unique_ptr<ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;

@@ -72,8 +72,26 @@ void MainWindow::buildEditBox() {
         });
         bind(*b, button, {}, [b, button] { button->setText(toQt(b->caption())); });
     }
-    bindText(s.MoveEd, new QLineEdit(box));
+    // The box only shows the item's name; "Change Name" asks for the new one.
+    auto *moveEd = new QLineEdit(box);
+    moveEd->setReadOnly(true);
+    bindText(s.MoveEd, moveEd);
+    // While the box is open it has the keyboard: the item list it covers takes no keys,
+    // so no key can change the item under the box unseen.
+    auto *items = client_->findChild<QWidget *>(QStringLiteral("StdList"));
+    auto open = std::make_shared<bool>(false);
+    const Qt::FocusPolicy itemsPolicy = items ? items->focusPolicy() : Qt::StrongFocus;
+    observe(s.MoveBox.changed, life_, [&s, moveEd, items, open, itemsPolicy] {
+        if (s.MoveBox.visible() == *open) return;
+        *open = s.MoveBox.visible();
+        if (items) items->setFocusPolicy(*open ? Qt::NoFocus : itemsPolicy);
+        if (*open)
+            moveEd->setFocus(Qt::OtherFocusReason);
+        else if (items && moveEd->hasFocus())
+            items->setFocus(Qt::OtherFocusReason);
+    });
     auto *label = new QLabel(box);
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bind(s.Label1, label, {}, [&s, label] { label->setText(toQt(s.Label1.caption())); });
@@ -102,6 +120,7 @@ void MainWindow::buildRecipeTools() {
         bind(*b, button);
     }
     auto *label = new QLabel(frame);
+    label->setTextFormat(Qt::PlainText);
     bind(s.Label2, label, {}, [&s, label] { label->setText(toQt(s.Label2.caption())); });
 
     auto &files = s.File1;

@@ -1,12 +1,12 @@
 #include "platform/qt/qt_dialogs.h"
 
+#include "platform/qt/input_box.h"
 #include "platform/qt/qt_text.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -68,6 +68,7 @@ QWidget *QtDialogs::parent() const {
 platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     QMessageBox m(parent());
     m.setWindowTitle(toQt(box.title));
+    m.setTextFormat(Qt::PlainText);
     m.setText(promptText(box.text));
     m.setIcon(iconOf(box.icon));
     const auto choices = buttonsOf(box.buttons);
@@ -90,14 +91,9 @@ platform::Answer QtDialogs::message(const platform::MessageBox &box) {
 
 std::optional<std::string> QtDialogs::input(const std::string &prompt, const std::string &title,
                                             const std::string &defaultAnswer) {
-    QInputDialog d(parent());
-    d.setInputMode(QInputDialog::TextInput);
-    d.setWindowTitle(toQt(title));
-    d.setLabelText(promptText(prompt));
-    d.setTextValue(toQt(defaultAnswer));
-    d.setMinimumWidth(380);
+    InputBox d(promptText(prompt), toQt(title), toQt(defaultAnswer), parent());
     if (d.exec() != QDialog::Accepted) return std::nullopt;
-    return fromQt(d.textValue());
+    return fromQt(d.answer());
 }
 
 QString qtFileFilter(const std::string &filter) {
@@ -115,7 +111,10 @@ std::optional<std::string> QtDialogs::fileDialog(const platform::FileDialog &d, 
     // The application names a file that does not exist yet through the open dialog too.
     f.setFileMode(QFileDialog::AnyFile);
     f.setNameFilter(qtFileFilter(d.filter));
-    if (!d.folder.empty()) f.setDirectory(toQt(d.folder));
+    if (!d.folder.empty())
+        f.setDirectory(toQt(d.folder));
+    else if (!defaultFolder_.isEmpty())
+        f.setDirectory(defaultFolder_);
     if (!d.fileName.empty()) f.selectFile(toQt(d.fileName));
     if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return std::nullopt;
     return fromQt(f.selectedFiles().front());
@@ -151,6 +150,7 @@ void QtDialogs::error(int number, const std::string &description) {
     QMessageBox m(parent());
     m.setWindowTitle(QStringLiteral("Grocella!"));
     m.setIcon(QMessageBox::Critical);
+    m.setTextFormat(Qt::PlainText);
     m.setText(QStringLiteral("Error %1\n\n%2").arg(number).arg(toQt(description)));
     m.setStandardButtons(QMessageBox::Ok);
     m.exec();

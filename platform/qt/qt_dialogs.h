@@ -14,6 +14,9 @@ class QtDialogs : public platform::Dialogs {
   public:
     // Dialogs open over `parent` when it is shown, else over the active window.
     void setParent(QWidget *parent) { parent_ = parent; }
+    // Where a file dialog that names no folder starts (the data folder), rather than the
+    // working folder the program happened to be started in.
+    void setDefaultFolder(const QString &folder) { defaultFolder_ = folder; }
 
     platform::Answer message(const platform::MessageBox &box) override;
     std::optional<std::string> input(const std::string &prompt, const std::string &title,
@@ -29,6 +32,7 @@ class QtDialogs : public platform::Dialogs {
     std::optional<std::string> fileDialog(const platform::FileDialog &d, bool save);
 
     QWidget *parent_ = nullptr;
+    QString defaultFolder_;
 };
 
 // "Description|*.ext|Other|*.x" as Qt writes file filters: "Description (*.ext);;Other (*.x)".

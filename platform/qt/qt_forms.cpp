@@ -47,6 +47,7 @@ SplashWindow::SplashWindow(const ui::Form &form, const ui::Label &label)
     setFixedSize(scale.x(form.width()), scale.y(form.height()));
 
     auto *text = new QLabel(toQt(label.caption()), this);
+    text->setTextFormat(Qt::PlainText);
     text->setObjectName(QStringLiteral("Label1"));
     text->setAlignment(Qt::AlignCenter);
     QFont f = text->font();

@@ -1,6 +1,7 @@
 #include "platform/qt/qt_services.h"
 
 #include "platform/qt/qt_text.h"
+#include "platform/shell_arguments.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,11 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+
+#include <gio/gio.h>
 
 namespace qtui {
 
@@ -28,62 +30,56 @@ void QtClipboard::setText(const std::string &text) {
 
 namespace {
 
-QString runXdgMime(const QStringList &args) {
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
-    if (tool.isEmpty()) return {};
-    QProcess p;
-    p.start(tool, args);
-    if (!p.waitForFinished(5000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return {};
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+// The content type the desktop's association is looked up by: web pages by their
+// extension (whatever its case), anything else as the desktop guesses it from the name.
+std::string contentTypeFor(const QString &path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QStringLiteral("htm") || suffix == QStringLiteral("html")) return "text/html";
+    gboolean uncertain = FALSE;
+    gchar *type = g_content_type_guess(QFile::encodeName(path).constData(), nullptr, 0, &uncertain);
+    std::string result = type ? type : "";
+    g_free(type);
+    return result;
 }
 
-// The program named by the Exec line of a .desktop entry, without its arguments.
-QString execProgram(const QString &desktopFile) {
-    QFile f(desktopFile);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    bool inEntry = false;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        if (line.startsWith('[')) {
-            inEntry = line == QStringLiteral("[Desktop Entry]");
-            continue;
-        }
-        if (!inEntry || !line.startsWith(QStringLiteral("Exec="))) continue;
-        const QStringList words = QProcess::splitCommand(line.mid(5));
-        for (const QString &w : words) {
-            if (w == QStringLiteral("env") || w.contains('=')) continue; // env VAR=x program
-            if (w.startsWith('%')) continue;
-            return QFileInfo(w).isAbsolute() ? w : QStandardPaths::findExecutable(w);
-        }
+// The full path of the program the desktop opens this content type with.
+std::optional<QString> defaultProgramFor(const std::string &contentType) {
+    if (contentType.empty()) return std::nullopt;
+    GAppInfo *app = g_app_info_get_default_for_type(contentType.c_str(), FALSE);
+    if (!app) return std::nullopt;
+    std::optional<QString> program;
+    if (const char *exe = g_app_info_get_executable(app); exe && *exe) {
+        gchar *full = g_find_program_in_path(exe);
+        if (full) program = QFile::decodeName(full);
+        g_free(full);
     }
-    return {};
+    g_object_unref(app);
+    return program;
 }
 
 } // namespace
 
 std::optional<std::string> QtShell::findExecutable(const std::string &file) {
-    const QString path = toQt(file);
-    const QString mime =
-        QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
-    const QString entry = runXdgMime({QStringLiteral("query"), QStringLiteral("default"), mime});
-    if (entry.isEmpty()) return std::nullopt;
-    const QString desktopFile = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, entry);
-    if (desktopFile.isEmpty()) return std::nullopt;
-    const QString program = execProgram(desktopFile);
-    if (program.isEmpty()) return std::nullopt;
-    return fromQt(program);
+    const std::optional<QString> program = defaultProgramFor(contentTypeFor(toQt(file)));
+    if (!program) return std::nullopt;
+    return fromQt(*program);
 }
 
 bool QtShell::execute(const std::string &file, const std::string &params) {
-    const QString target = toQt(file);
+    // The help viewer's name arrives with a trailing blank.
+    const QString target = toQt(file).trimmed();
+    if (target.isEmpty()) return false;
+    QStringList args;
+    for (const std::string &arg : platform::splitLaunchParameters(params))
+        args << toQt(arg);
     const QFileInfo info(target);
     const bool program =
         (info.isFile() && info.isExecutable()) ||
         (!target.contains('/') && !QStandardPaths::findExecutable(target).isEmpty());
-    if (program) return QProcess::startDetached(target, QProcess::splitCommand(toQt(params)));
+    // Started directly, no shell in between, so no argument is ever interpreted.
+    if (program) return QProcess::startDetached(target, args);
     // A document or an address: open it with the program the desktop associates with it.
-    if (!params.empty()) return false;
+    if (!args.isEmpty()) return false;
     return QDesktopServices::openUrl(QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile));
 }
 

@@ -15,6 +15,7 @@ StatusBar::StatusBar(ui::StatusBar &model, const Lifetime &life, QWidget *parent
         label->setObjectName(QStringLiteral("panel%1").arg(i + 1));
         label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
         label->setContentsMargins(4, 0, 4, 0);
+        label->setTextFormat(Qt::PlainText);
         const bool last = i + 1 == model_.panels.size();
         // The last panel is a short one for the date; the others share the rest.
         if (last) label->setAlignment(Qt::AlignCenter);
@@ -26,6 +27,12 @@ StatusBar::StatusBar(ui::StatusBar &model, const Lifetime &life, QWidget *parent
 }
 
 void StatusBar::refresh() {
+    // The bold-fonts option reaches the panels through the bar's font.
+    if (model_.hasFont()) {
+        const QFont f = qtFont(model_.font());
+        for (QLabel *p : panels_)
+            if (p->font() != f) p->setFont(f);
+    }
     const auto n = std::min(panels_.size(), model_.panels.size());
     for (std::size_t i = 0; i < n; ++i) {
         panels_[i]->setText(toQt(model_.panels[i].text));

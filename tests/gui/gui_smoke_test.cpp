@@ -2,6 +2,7 @@
 // folder, showing the models' entries, and turning clicks and keys into the handlers.
 #include "app/main_screen.h"
 #include "platform/files.h"
+#include "platform/qt/input_box.h"
 #include "platform/qt/main_window.h"
 #include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStatusBar>
@@ -24,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <memory>
 
@@ -216,14 +219,86 @@ TEST_F(MainWindowTest, RightClickOpensTheEditBoxWithoutMovingTheSelection) {
     EXPECT_EQ(edit->text(), QStringLiteral("Milk"));
     EXPECT_EQ(edit->maxLength(), 30);
 
-    // What the user types reaches the model, in the application's code page.
-    edit->setFocus();
-    edit->selectAll();
-    edit->insert(QStringLiteral("Crème ✓"));
-    EXPECT_EQ(screen_->MoveEd.text(), "Cr\xE8me ?");
+    // The box has the keyboard; it only shows the name, and the list under it takes no
+    // key that could change the item unseen.
+    EXPECT_EQ(window_->focusWidget(), edit);
+    EXPECT_TRUE(edit->isReadOnly());
+    EXPECT_EQ(view("StdList")->focusPolicy(), Qt::NoFocus);
 
     window_->findChild<QPushButton *>("MoveCancel")->click();
     EXPECT_FALSE(box->isVisible());
+    EXPECT_NE(view("StdList")->focusPolicy(), Qt::NoFocus);
+
+    // Opened again, the recipe view closes it as Cancel does.
+    click("StdList", centreOf("StdList", 0), Qt::RightButton);
+    EXPECT_TRUE(box->isVisible());
+    window_->menuBar()->findChild<QAction *>("mu_ShowRecipeCollection")->trigger();
+    EXPECT_FALSE(box->isVisible());
+}
+
+TEST_F(MainWindowTest, WhatTheUserTypesReachesTheModelInTheApplicationsCodePage) {
+    window_->menuBar()->findChild<QAction *>("mu_ShowRecipeCollection")->trigger();
+    auto *editor = window_->findChild<QPlainTextEdit *>("EditorBox");
+    ASSERT_NE(editor, nullptr);
+    editor->setPlainText(QStringLiteral("Crème ✓\nfraîche"));
+    EXPECT_EQ(screen_->EditorBox.text(), "Cr\xE8me ?\r\nfra\xEE"
+                                         "che");
+}
+
+TEST_F(MainWindowTest, ListsShowEntriesWithoutTheirStoredPadding) {
+    click("CatList", centreOf("CatList", 0));
+    EXPECT_EQ(view("StdList")->model()->index(0, 0).data().toString(), QStringLiteral("Eggs"));
+    EXPECT_EQ(view("CatList")->model()->index(0, 0).data().toString(), QStringLiteral("Dairy"));
+    // The model keeps the stored text.
+    EXPECT_EQ(screen_->StdList.text(0), text::fixed30("Eggs"));
+}
+
+TEST_F(MainWindowTest, BoldFontsReachTheStatusBar) {
+    auto *panel = window_->findChild<QLabel *>("panel2");
+    EXPECT_FALSE(panel->font().bold());
+    window_->menuBar()->findChild<QAction *>("mu_FontToggle")->trigger();
+    EXPECT_TRUE(panel->font().bold());
+    EXPECT_TRUE(view("TmpList")->font().bold());
+}
+
+TEST_F(MainWindowTest, SigtermClosesAsTheCloseBoxDoesWithoutAsking) {
+    click("CatList", centreOf("CatList", 0));
+    doubleClick("StdList", centreOf("StdList", 0)); // Eggs
+    ASSERT_EQ(screen_->TmpList.count(), 2);
+    ::raise(SIGTERM);
+    for (int i = 0; i < 100 && !screen_->ended(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(screen_->ended());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(listFile(), "Dairy\xB0 Eggs\r\n*Dairy\xB0 Milk\r\n");
+    EXPECT_TRUE(fs::exists(folder_ / "gc32.cfg"));
+}
+
+TEST_F(MainWindowTest, ASignalCloseThatCannotSaveAsksNothingAndReportsOnStandardError) {
+    const std::string list = folder_.string() + "/My Shopping List.gcl";
+    fs::remove(list);
+    fs::create_directory(list);
+    testing::internal::CaptureStderr();
+    ::raise(SIGHUP);
+    for (int i = 0; i < 100 && !screen_->ended(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(screen_->ended());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NE(err.find("today's list " + list + " not saved: error"), std::string::npos) << err;
+}
+
+TEST(InputBox, ShowsThePromptLiterallyAndRoomForTheLongestAnswer) {
+    qtui::InputBox box(QStringLiteral("New item for category: Dairy & Eggs <b>"),
+                       QStringLiteral("New item"), QString(), nullptr);
+    box.show();
+    auto *prompt = box.findChild<QLabel *>("prompt");
+    EXPECT_EQ(prompt->text(), QStringLiteral("New item for category: Dairy & Eggs <b>"));
+    EXPECT_EQ(prompt->textFormat(), Qt::PlainText);
+    EXPECT_EQ(prompt->buddy(), nullptr);
+    auto *answer = box.findChild<QLineEdit *>("answer");
+    const QString longest(qtui::InputBox::LongestAnswer, QChar('n'));
+    EXPECT_GE(answer->width(), answer->fontMetrics().horizontalAdvance(longest));
 }
 
 TEST_F(MainWindowTest, TickBoxesAreBoundToTheEntries) {

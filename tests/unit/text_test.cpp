@@ -40,6 +40,16 @@ TEST(Text, UpperFoldsWindows1252Letters) {
     EXPECT_EQ(text::upper("\xB0\x80"), "\xB0\x80");
 }
 
+TEST(Text, LowerFoldsWindows1252Letters) {
+    EXPECT_EQ(text::lower("Apple PIE 2%"), "apple pie 2%");
+    // À É Ñ Ø Þ -> à é ñ ø þ; × is no letter and stays.
+    EXPECT_EQ(text::lower("\xC0\xC9\xD1\xD8\xDE\xD7"), "\xE0\xE9\xF1\xF8\xFE\xD7");
+    // Š Œ Ž Ÿ -> š œ ž ÿ
+    EXPECT_EQ(text::lower("\x8A\x8C\x8E\x9F"), "\x9A\x9C\x9E\xFF");
+    // Small letters, ß, the degree sign and the euro sign are untouched.
+    EXPECT_EQ(text::lower("a\xE9\xDF\xB0\x80"), "a\xE9\xDF\xB0\x80");
+}
+
 TEST(Text, CompareNoCaseOrder) {
     struct Case {
         const char *a;
@@ -52,15 +62,19 @@ TEST(Text, CompareNoCaseOrder) {
         {"apple", "Banana", -1},
         {"Zucchini", "apple", 1},
         {"Milk", "Milk Chocolate", -1},
-        {"Cream", "Cr\xE8me", -1},          // Crème after Cream (m > a)
-        {"Cr\xE8me", "Crust", -1},          // ... and before Crust
-        {"Eclair", "\xC9\x63lair", -1},     // accent breaks only a tie
-        {"\xC9\x63lair", "Egg", -1},        // Éclair among the E's, not after Z
+        {"Cream", "Cr\xE8me", -1},           // Crème after Cream (m > a)
+        {"Cr\xE8me", "Crust", -1},           // ... and before Crust
+        {"Eclair", "\xC9\x63lair", -1},      // accent breaks only a tie
+        {"\xC9\x63lair", "Egg", -1},         // Éclair among the E's, not after Z
         {"\xE9\x63lair", "\xC9\x43LAIR", 0}, // éclair equals ÉCLAIR without case
         {"Jalape\xF1o", "Jalapeno", 1},
         {"Jalape\xF1o", "Jalapenos", -1},
-        {"\x9A" "alot", "Shallot", -1},     // šalot beside s: before "Sh"
-        {"\x9A" "alot", "Salt", -1},
+        {"\x9A"
+         "alot",
+         "Shallot", -1}, // šalot beside s: before "Sh"
+        {"\x9A"
+         "alot",
+         "Salt", -1},
     };
     for (const auto &c : cases) {
         int r = text::compareNoCase(c.a, c.b);
@@ -72,11 +86,12 @@ TEST(Text, CompareNoCaseOrder) {
 }
 
 TEST(Text, CompareNoCaseSortsAccentsBesideBaseLetter) {
-    std::vector<std::string> names = {"Zwieback", "\xC9pinards", "Eggs", "apples", "Endive",
-                                      "\xC4pfel", "Bread"};
-    std::sort(names.begin(), names.end(),
-              [](const std::string &a, const std::string &b) { return text::compareNoCase(a, b) < 0; });
-    const std::vector<std::string> expected = {"\xC4pfel", "apples", "Bread",   "Eggs",
+    std::vector<std::string> names = {"Zwieback", "\xC9pinards", "Eggs", "apples",
+                                      "Endive",   "\xC4pfel",    "Bread"};
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return text::compareNoCase(a, b) < 0;
+    });
+    const std::vector<std::string> expected = {"\xC4pfel", "apples",      "Bread",   "Eggs",
                                                "Endive",   "\xC9pinards", "Zwieback"};
     EXPECT_EQ(names, expected);
 }
@@ -87,12 +102,17 @@ TEST(Text, ValReadsTheLeadingNumber) {
         double out;
     };
     const Case cases[] = {
-        {"6465 ", 6465}, {"-120 ", -120}, {"6465.", 6465}, {"abc", 0},    {" 12abc", 12},
-        {"", 0},         {"     ", 0},    {"1    ", 1},    {"6465.5", 6465.5}, {"-", 0},
-        {".", 0},        {".5", 0.5},     {"+7", 7},       {"16777215            ", 16777215},
+        {"6465 ", 6465},    {"-120 ", -120},
+        {"6465.", 6465},    {"abc", 0},
+        {" 12abc", 12},     {"", 0},
+        {"     ", 0},       {"1    ", 1},
+        {"6465.5", 6465.5}, {"-", 0},
+        {".", 0},           {".5", 0.5},
+        {"+7", 7},          {"16777215            ", 16777215},
         {"12 34", 12},
     };
-    for (const auto &c : cases) EXPECT_DOUBLE_EQ(text::val(c.in), c.out) << '"' << c.in << '"';
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(text::val(c.in), c.out) << '"' << c.in << '"';
 }
 
 TEST(Text, ShortestDecimal) {
@@ -118,15 +138,18 @@ TEST(Text, Utf8RoundTrip) {
 
     // Every byte survives the trip, including those without a character of their own.
     std::string all;
-    for (int i = 1; i < 256; ++i) all += static_cast<char>(i);
+    for (int i = 1; i < 256; ++i)
+        all += static_cast<char>(i);
     auto allBack = text::fromUtf8(text::toUtf8(all));
     ASSERT_TRUE(allBack.has_value());
     EXPECT_EQ(*allBack, all);
 }
 
 TEST(Text, FromUtf8RejectsWhatWindows1252CannotHold) {
-    EXPECT_FALSE(text::fromUtf8("Ma\xC4\x8D" "ka").has_value()); // č
-    EXPECT_FALSE(text::fromUtf8("\xE2\x9C\x93").has_value());    // check mark
+    EXPECT_FALSE(text::fromUtf8("Ma\xC4\x8D"
+                                "ka")
+                     .has_value());                               // č
+    EXPECT_FALSE(text::fromUtf8("\xE2\x9C\x93").has_value());     // check mark
     EXPECT_FALSE(text::fromUtf8("\xF0\x9F\x8D\x8E").has_value()); // an emoji
     EXPECT_FALSE(text::fromUtf8("bad \xC3").has_value());         // cut sequence
     EXPECT_FALSE(text::fromUtf8("bad \xFF").has_value());         // no UTF-8 at all

@@ -1,6 +1,8 @@
-// How the menus, toolbar, buttons and list events of the main window reach their
-// commands. Every event runs inside the error guard.
+// The handlers of the main window, connected under their names, and how the toolbar
+// reaches the menu's commands. They route; the subsystems do the work.
 #include "app/main_screen.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,50 +23,72 @@ constexpr ToolbarRoute toolbarRoutes[] = {
     {"Items", "mu_ShowItemLists", nullptr},
 };
 
+constexpr int Enter = 13, Delete = 46, RightButton = 2;
+constexpr int KeyEnd = 35, KeyHome = 36, KeyUp = 38, KeyDown = 40;
+
 } // namespace
 
-void MainScreen::buildCommands() {
-    auto &c = menuCommands_;
-    c["MU_File_Exit"] = [this] { MU_File_Exit_Click(); };
-    c["mu_ShowItemLists"] = [this] { showItemLists(); };
-    c["mu_ShowRecipeCollection"] = [this] { showRecipeCollection(); };
-    c["mu_FontToggle"] = [this] { toggleBoldFonts(); };
-    c["mu_ToolbarToggle"] = [this] { toggleToolbar(); };
-    c["MU_TT"] = [this] { toggleToolTips(); };
+void MainScreen::connectHandlers() {
+    connect("Form_Load", [this] { Form_Load(); });
+    connect("Form_Unload", [this] { Form_Unload(); });
+    connect("Form_Resize", [this] { Form_Resize(); });
+    connect("Toolbar1_ButtonClick", [this](ui::EventArgs &a) { Toolbar1_ButtonClick(a); });
 
-    c["mu_SelectList"] = [this] { today.selectList(); };
-    c["mu_ClearList"] = [this] { today.clearList(); };
-    c["mu_OneTime"] = [this] { today.addOneTimeItem(); };
+    connect("CatList_Click", [this] { CatList_Click(); });
+    connect("CatList_DblClick", [this] { CatList_DblClick(); });
+    connect("CatList_KeyPress", [this](ui::EventArgs &a) { CatList_KeyPress(a.code); });
+    connect("StdList_Click", [this] { StdList_Click(); });
+    connect("StdList_DblClick", [this] { StdList_DblClick(); });
+    connect("StdList_KeyPress", [this](ui::EventArgs &a) { StdList_KeyPress(a.code); });
+    connect("StdList_MouseDown", [this](ui::EventArgs &a) { StdList_MouseDown(a.code); });
+    connect("TmpList_DblClick", [this] { TmpList_DblClick(); });
+    connect("TmpList_KeyDown", [this](ui::EventArgs &a) { TmpList_KeyDown(a.code); });
+    connect("TmpList_MouseDown", [this](ui::EventArgs &a) { TmpList_MouseDown(a.code); });
 
-    c["mu_NewCategory"] = [this] { catalogue.newCategory(); };
-    c["mu_EditCategory"] = [this] { catalogue.editCategory(); };
-    c["mu_DeleteCategory"] = [this] { catalogue.deleteCategory(); };
-    c["mu_NewItem"] = [this] { catalogue.newItem(); };
-    c["mu_EditItem"] = [this] { catalogue.openEditBox(); };
-    c["mu_DeleteItem"] = [this] { catalogue.deleteItem(); };
-    c["MU_Purge"] = [this] { catalogue.purgeOrphans(); };
-    c["mu_DataInformation"] = [this] { catalogue.dataInformation(); };
-    c["mu_export"] = [this] { exportCatalogue(); };
-    c["MU_Import"] = [this] { importCatalogue(); };
+    connect("ChangeName_Click", [this] { catalogue.changeName(); });
+    connect("DeleteItem_Click", [this] { catalogue.deleteFromEditBox(); });
+    connect("MoveCancel_Click", [this] { catalogue.cancelEdit(); });
 
-    auto &b = buttonCommands_;
-    b["ChangeName"] = [this] { catalogue.changeName(); };
-    b["DeleteItem"] = [this] { catalogue.deleteFromEditBox(); };
-    b["MoveCancel"] = [this] { catalogue.cancelEdit(); };
-}
+    connect("MU_File_Exit_Click", [this] { MU_File_Exit_Click(); });
+    connect("mu_ShowItemLists_Click", [this] { showItemLists(); });
+    connect("mu_ShowRecipeCollection_Click", [this] { showRecipeCollection(); });
+    connect("mu_FontToggle_Click", [this] { toggleBoldFonts(); });
+    connect("mu_ToolbarToggle_Click", [this] { toggleToolbar(); });
+    connect("MU_TT_Click", [this] { toggleToolTips(); });
 
-bool MainScreen::menuClick(const std::string &name) {
-    auto it = menuCommands_.find(name);
-    if (it == menuCommands_.end()) return false;
-    guard(it->second);
-    return true;
-}
+    // Recipes: the menu items and the picture buttons of the recipe view run the same
+    // commands; the web buttons run their menu items' commands once those exist.
+    connect("File1_Click", [this] { recipes.File1_Click(); });
+    connect("File1_KeyDown", [this](ui::EventArgs &a) { File1_KeyDown(a.code); });
+    connect("File1_MouseDown", [this](ui::EventArgs &a) { File1_MouseDown(a.code); });
+    connect("EditorBox_Change", [this] { EditorBox_Change(); });
+    for (const char *name : {"mu_NewRecipe_Click", "NewRecipeButton_Click"})
+        connect(name, [this] { recipes.newRecipe(); });
+    for (const char *name : {"mu_DeleteRecipe_Click", "DeleteRecipe_Click"})
+        connect(name, [this] { recipes.deleteRecipe(); });
+    for (const char *name : {"mu_SaveIngredientList_Click", "SaveMacro_Click"})
+        connect(name, [this] { recipes.saveIngredientList(); });
+    for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
+        connect(name, [this] { recipes.getIngredientList(); });
+    connect("mu_ReNameRecipe_Click", [this] { recipes.renameRecipe(); });
+    connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
+    connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
+    connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
 
-bool MainScreen::buttonClick(const std::string &name) {
-    auto it = buttonCommands_.find(name);
-    if (it == buttonCommands_.end()) return false;
-    guard(it->second);
-    return true;
+    connect("mu_SelectList_Click", [this] { today.selectList(); });
+    connect("mu_ClearList_Click", [this] { today.clearList(); });
+    connect("mu_OneTime_Click", [this] { today.addOneTimeItem(); });
+
+    connect("mu_NewCategory_Click", [this] { catalogue.newCategory(); });
+    connect("mu_EditCategory_Click", [this] { catalogue.editCategory(); });
+    connect("mu_DeleteCategory_Click", [this] { catalogue.deleteCategory(); });
+    connect("mu_NewItem_Click", [this] { catalogue.newItem(); });
+    connect("mu_EditItem_Click", [this] { catalogue.openEditBox(); });
+    connect("mu_DeleteItem_Click", [this] { catalogue.deleteItem(); });
+    connect("MU_Purge_Click", [this] { catalogue.purgeOrphans(); });
+    connect("mu_DataInformation_Click", [this] { catalogue.dataInformation(); });
+    connect("mu_export_Click", [this] { exchange.exportCatalogue(); });
+    connect("MU_Import_Click", [this] { exchange.importCatalogue(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {
@@ -74,68 +98,76 @@ const char *MainScreen::toolbarMenuItem(const std::string &key) const {
     return nullptr;
 }
 
-bool MainScreen::hasToolbarCommand(const std::string &key) const {
-    const char *item = toolbarMenuItem(key);
+void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
     // An unknown key does nothing, which is its whole command.
-    return !item || hasMenuCommand(item);
+    if (const char *item = toolbarMenuItem(args.key)) args.handled = menu.choose(item);
 }
 
-bool MainScreen::Toolbar1_ButtonClick(const std::string &key) {
-    const char *item = toolbarMenuItem(key);
-    return !item || menuClick(item);
+void MainScreen::CatList_Click() { catalogue.categorySelected(); }
+
+void MainScreen::CatList_DblClick() { catalogue.moveItem(); }
+
+void MainScreen::CatList_KeyPress(int character) {
+    if (character == Enter) catalogue.moveItem();
 }
 
-void MainScreen::listClick(const std::string &list) {
-    guard([&] {
-        if (list == "CatList") {
-            catalogue.categorySelected();
-        } else if (list == "StdList") {
-            catalogue.itemSelected();
-            today.ShowListCount();
-        }
-    });
+void MainScreen::StdList_Click() {
+    catalogue.itemSelected();
+    today.ShowListCount();
 }
 
-void MainScreen::listDblClick(const std::string &list) {
-    guard([&] {
-        if (list == "CatList")
-            catalogue.moveItem();
-        else if (list == "StdList")
-            today.addSelectedItem();
-        else if (list == "TmpList")
-            today.removeCurrent();
-    });
+void MainScreen::StdList_DblClick() { today.addSelectedItem(); }
+
+void MainScreen::StdList_KeyPress(int character) {
+    if (character == Enter) today.addSelectedItem();
 }
 
-void MainScreen::listKeyDown(const std::string &list, int keyCode) {
-    constexpr int Enter = 13, Delete = 46;
-    guard([&] {
-        if (list != "TmpList") return;
-        if (keyCode == Delete)
-            today.removeCurrent();
-        else if (keyCode == Enter)
-            today.modifyCurrent(true);
-    });
+void MainScreen::StdList_MouseDown(int button) {
+    if (button == RightButton) catalogue.openEditBox();
 }
 
-void MainScreen::listKeyPress(const std::string &list, int character) {
-    constexpr int Enter = 13;
-    guard([&] {
-        if (character != Enter) return;
-        if (list == "StdList")
-            today.addSelectedItem();
-        else if (list == "CatList")
-            catalogue.moveItem();
-    });
+void MainScreen::TmpList_DblClick() { today.removeCurrent(); }
+
+void MainScreen::TmpList_KeyDown(int keyCode) {
+    if (keyCode == Delete)
+        today.removeCurrent();
+    else if (keyCode == Enter)
+        today.modifyCurrent(true);
 }
 
-void MainScreen::listMouseDown(const std::string &list, int button) {
-    constexpr int Right = 2;
-    guard([&] {
-        if (button != Right) return;
-        if (list == "StdList")
-            catalogue.openEditBox();
-        else if (list == "TmpList")
-            today.modifyCurrent(false);
-    });
+void MainScreen::TmpList_MouseDown(int button) {
+    if (button == RightButton) today.modifyCurrent(false);
 }
+
+// An arrow key, Home or End moves the current recipe as a click on it would.
+void MainScreen::File1_KeyDown(int keyCode) {
+    const int last = File1.count() - 1;
+    if (last < 0) return;
+    const int current = File1.listIndex();
+    int next = current;
+    switch (keyCode) {
+    case KeyUp:
+        next = current < 0 ? 0 : std::max(current - 1, 0);
+        break;
+    case KeyDown:
+        next = std::min(current + 1, last);
+        break;
+    case KeyHome:
+        next = 0;
+        break;
+    case KeyEnd:
+        next = last;
+        break;
+    default:
+        return;
+    }
+    if (next == current) return;
+    File1.setListIndex(next);
+    recipes.File1_Click();
+}
+
+void MainScreen::File1_MouseDown(int button) {
+    if (button == RightButton) recipes.renameRecipe();
+}
+
+void MainScreen::EditorBox_Change() { g.RecipeTextChanged = true; }

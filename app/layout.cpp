@@ -1,19 +1,9 @@
 // The layout rule, the two views and the display options of the main window.
-#include "app/config_file.h"
 #include "app/main_screen.h"
+#include "app/recipe_view.h"
+#include "settings/config_file.h"
 
 #include <cmath>
-
-namespace {
-
-constexpr const char *recipeItems[] = {
-    "mu_NewRecipe",         "mu_DeleteRecipe", "mu_SaveIngredientList",
-    "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
-    "mu_MakeWebAll",        "mu_MakeAll",      "mu_CurrentToAll"};
-constexpr const char *catalogueItems[] = {"mu_NewItem",     "mu_EditItem",     "mu_DeleteItem",
-                                          "mu_NewCategory", "mu_EditCategory", "mu_DeleteCategory"};
-
-} // namespace
 
 void MainScreen::Form_Resize() {
     if (form.height() <= 5000) return;
@@ -54,15 +44,16 @@ void MainScreen::Form_Resize() {
 }
 
 void MainScreen::showItemLists() {
+    recipes.saveChangedInstructions();
     EditorBox.setVisible(false);
     MacroFrame.setVisible(false);
-    Toolbar1.setButtonEnabled(1, true);
-    Toolbar1.setButtonEnabled(2, true);
-    Toolbar1.setButtonEnabled(15, true);
-    Toolbar1.setButtonEnabled(16, false);
-    for (const char *name : recipeItems)
+    Toolbar1.setButtonEnabled("NewCat", true);
+    Toolbar1.setButtonEnabled("NewItem", true);
+    Toolbar1.setButtonEnabled("Recipes", true);
+    Toolbar1.setButtonEnabled("Items", false);
+    for (const char *name : recipeViewMenuItems)
         menu.setEnabled(name, false);
-    for (const char *name : catalogueItems)
+    for (const char *name : itemViewMenuItems)
         menu.setEnabled(name, true);
     Form_Resize();
 }
@@ -70,18 +61,18 @@ void MainScreen::showItemLists() {
 void MainScreen::showRecipeCollection() {
     // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
     if (MoveBox.visible()) catalogue.cancelEdit();
-    Toolbar1.setButtonEnabled(1, false);
-    Toolbar1.setButtonEnabled(2, false);
-    Toolbar1.setButtonEnabled(15, false);
-    Toolbar1.setButtonEnabled(16, true);
-    for (const char *name : recipeItems)
+    Toolbar1.setButtonEnabled("NewCat", false);
+    Toolbar1.setButtonEnabled("NewItem", false);
+    Toolbar1.setButtonEnabled("Recipes", false);
+    Toolbar1.setButtonEnabled("Items", true);
+    for (const char *name : recipeViewMenuItems)
         menu.setEnabled(name, true);
-    for (const char *name : catalogueItems)
+    for (const char *name : itemViewMenuItems)
         menu.setEnabled(name, false);
     MacroFrame.setVisible(true);
     EditorBox.setVisible(true);
     Form_Resize();
-    File1.refresh();
+    recipes.refreshFile1();
 }
 
 void MainScreen::toggleBoldFonts() {
@@ -96,7 +87,7 @@ void MainScreen::toggleBoldFonts() {
 
 void MainScreen::AdjustFonts() {
     const bool bold = menu.item("mu_FontToggle").checked;
-    for (auto *c : controls_)
+    for (auto *c : controls())
         c->setBold(bold);
 }
 
@@ -122,7 +113,7 @@ void MainScreen::toggleToolTips() {
 }
 
 void MainScreen::ClearToolTips() {
-    for (auto *c : controls_)
+    for (auto *c : controls())
         if (c->hasToolTip()) c->setToolTip("");
     Toolbar1.clearToolTips();
 }

@@ -1,33 +1,35 @@
 #include "app/main_screen.h"
 
-#include "platform/files.h"
-
-#include <stdexcept>
-
 MainScreen::MainScreen(platform::Platform &platform, std::string applicationFolder)
-    : catalogue({CatList, StdList, TmpList, CatEdit, StdEdit, TmpEdit, MoveBox, MoveEd, form},
+    : ui::Window("MainScreen", platform.dialogs), GC_QM_Splash(platform.dialogs),
+      catalogue({CatList, StdList, TmpList, CatEdit, StdEdit, TmpEdit, MoveBox, MoveEd, form},
                 platform.dialogs, g.DataPath),
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
+      exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      recipes({File1, EditorBox, TmpList, StatusBar1, menu},
+              {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
+              platform.dialogs, today),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
     buildToolbar();
-    buildCommands();
+    connectHandlers();
+    addWindow(GC_QM_Splash);
 }
 
 void MainScreen::buildControls() {
     const ui::Font font; // the window's design font
+    ui::Control *frame = nullptr; // the frame the controls placed next stand in
     auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
                      const char *tip, bool hasFont = true) {
         c.setBounds(l, t, w, h);
         if (tip) c.setToolTip(tip);
         if (hasFont) c.setFont(font);
-        controls_.push_back(&c);
+        add(c, frame);
     };
     form.setCaption("Grocella!");
     form.setBounds(1, 1, 8715, 6465);
-    controls_.push_back(&menu);
 
     place(Toolbar1, 0, 0, 8595, 420, nullptr, false);
     place(StdList, 0, 960, 3735, 3060, "Double-click to add to list, right-click to edit");
@@ -40,6 +42,7 @@ void MainScreen::buildControls() {
     EditorBox.setVisible(false);
     place(MacroFrame, 0, 960, 3735, 1215, nullptr);
     MacroFrame.setVisible(false);
+    frame = &MacroFrame;
     place(NewRecipeButton, 120, 120, 375, 375, "Start a new recipe", false);
     place(DeleteRecipe, 480, 120, 375, 375, "Delete recipe", false);
     place(SaveMacro, 960, 120, 375, 375, "Save your shopping list as ingredients for this recipe",
@@ -53,10 +56,11 @@ void MainScreen::buildControls() {
     place(Label2, 0, 600, 2055, 240, nullptr);
     Label2.setCaption("Available Recipes");
     place(File1, 0, 840, 2055, 285, "Right-click to rename");
-    File1.pattern = "*.rcp";
+    frame = nullptr;
     place(MoveBox, 0, 960, 3735, 3060, nullptr);
     MoveBox.setCaption("Edit Item");
     MoveBox.setVisible(false);
+    frame = &MoveBox;
     place(ChangeName, 120, 360, 1455, 375, "Change the name of this item");
     ChangeName.setCaption("Change Name");
     place(DeleteItem, 1680, 360, 975, 375, "Delete this item");
@@ -68,6 +72,7 @@ void MainScreen::buildControls() {
     place(Label1, 120, 1200, 3495, 615, nullptr);
     Label1.setCaption(
         "Double-click the category (on the list below) where you want this item to appear...");
+    frame = nullptr;
     for (auto *hidden : {&CatEdit, &StdEdit, &TmpEdit}) hidden->setVisible(false);
     place(CatEdit, 0, 0, 0, 0, "category edit box");
     CatEdit.setText("keep me!");
@@ -78,11 +83,6 @@ void MainScreen::buildControls() {
     StatusBar1.panels = {{"sb_cat", "(No Recipe Selected)", "(No Recipe Selected)"},
                          {"sb_today", "Today's List", "Today's List"},
                          {"", "11/12/2002", ""}};
-
-    GC_QM_Splash.setCaption("Grocella!");
-    GC_QM_Splash.setVisible(false);
-    GC_QM_Splash.setBounds(0, 0, 5400, 3600);
-    SplashLabel.setCaption("Your kitchen, your list, your recipes.");
 }
 
 void MainScreen::buildMenus() {
@@ -169,32 +169,5 @@ void MainScreen::buildToolbar() {
         {"Items", "Show the categories and line items"},
     };
     // The window starts in the item view, where "Items" has nothing to switch to.
-    Toolbar1.buttons[15].enabled = false;
-}
-
-ui::Control *MainScreen::control(const std::string &name) const {
-    if (name == "MainScreen" || name == "Form") return const_cast<ui::Form *>(&form);
-    if (name == "GC_QM_Splash") return const_cast<ui::Form *>(&GC_QM_Splash);
-    for (auto *c : controls_)
-        if (c->name() == name) return c;
-    return nullptr;
-}
-
-ui::ListBox *MainScreen::listBox(const std::string &name) {
-    if (name == "CatList") return &CatList;
-    if (name == "StdList") return &StdList;
-    if (name == "TmpList") return &TmpList;
-    return nullptr;
-}
-
-void MainScreen::guard(const std::function<void()> &action) {
-    try {
-        action();
-    } catch (const files::FileError &e) {
-        form.setBusyPointer(false);
-        platform_.dialogs.error(e.number(), e.description());
-    } catch (const std::bad_alloc &) {
-        form.setBusyPointer(false);
-        platform_.dialogs.error(7, "Out of memory");
-    }
+    Toolbar1.find("Items")->enabled = false;
 }

@@ -1,8 +1,10 @@
 // Start-up and shutdown of the main window.
-#include "app/config_file.h"
 #include "app/main_screen.h"
+#include "app/recipe_view.h"
+#include "catalogue/data_setup.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "settings/config_file.h"
 
 #include <cstdio>
 
@@ -22,7 +24,7 @@ void MainScreen::LoadConfig() {
 }
 
 void MainScreen::SaveConfig() {
-    auto put = [&](std::string_view field, double v) {
+    auto put = [&](cfg::Field field, double v) {
         config.setField(field, text::shortestDecimal(v).substr(0, 5));
     };
     put(cfg::WinHeight, form.height());
@@ -32,7 +34,7 @@ void MainScreen::SaveConfig() {
     config_file::save(g.DataPath, config);
 }
 
-void MainScreen::rereadThenWrite(std::string_view field, bool value) {
+void MainScreen::rereadThenWrite(cfg::Field field, bool value) {
     config = config_file::load(g.DataPath);
     config.setField(field, value ? "Y" : "N");
     config_file::save(g.DataPath, config);
@@ -43,7 +45,6 @@ void MainScreen::Form_Load() {
     // reported and start-up goes on with what it has, so the window always opens.
     std::string folder(text::trim(applicationFolder_));
     g.DataPath = folder.ends_with('/') ? folder : folder + "/";
-    File1.path = g.DataPath;
     g.HelpFile = g.DataPath + "groc30.hlp";
     config = ConfigRecord::defaults(g.DataPath);
     guard([&] { LoadConfig(); });
@@ -52,7 +53,6 @@ void MainScreen::Form_Load() {
     form.setTop(text::val(config.field(cfg::WinTop)));
     form.setLeft(text::val(config.field(cfg::WinLeft)));
 
-    GC_QM_Splash.setVisible(true);
     platform_.forms.show(GC_QM_Splash);
     form.setVisible(false);
 
@@ -63,7 +63,7 @@ void MainScreen::Form_Load() {
         menu.setVisible("MU_HostBrowse", true);
     }
     CatList.clear();
-    guard([&] { SetUpDataFiles(0); });
+    guard([&] { catalogue::SetUpDataFiles(platform_.dialogs, g.DataPath, 0); });
 
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.
@@ -71,7 +71,6 @@ void MainScreen::Form_Load() {
     const double start = clock.elapsedSeconds();
     while (clock.elapsedSeconds() - start <= 2.0)
         clock.pumpEvents();
-    GC_QM_Splash.setVisible(false);
     platform_.forms.close(GC_QM_Splash);
     form.setVisible(true);
 
@@ -87,15 +86,13 @@ void MainScreen::Form_Load() {
 
     setOptionChecks();
     AdjustFonts();
-    for (const char *name :
-         {"mu_NewRecipe", "mu_DeleteRecipe", "mu_SaveIngredientList", "mu_GetIngredientList",
-          "mu_ReNameRecipe", "mu_MakeWebPage", "mu_MakeWebAll", "mu_CurrentToAll", "mu_MakeAll"})
+    for (const char *name : recipeViewMenuItems)
         menu.setEnabled(name, false);
     Form_Resize();
 }
 
 void MainScreen::setOptionChecks() {
-    auto mirror = [&](std::string_view field, const char *item) {
+    auto mirror = [&](cfg::Field field, const char *item) {
         if (config.flagIs(field, 'Y')) menu.setChecked(item, true);
         if (config.flagIs(field, 'N')) menu.setChecked(item, false);
     };
@@ -109,13 +106,35 @@ void MainScreen::setOptionChecks() {
 }
 
 void MainScreen::Form_Unload() {
+    if (!saveInstructionsBeforeLeaving()) {
+        cancelClose();
+        return;
+    }
     // Each save runs on its own, so a failure of the first does not lose the list.
     guard([&] { SaveConfig(); });
     leaveAfterSavingList();
+    if (!ended_) cancelClose();
 }
 
 void MainScreen::MU_File_Exit_Click() {
-    leaveAfterSavingList();
+    if (saveInstructionsBeforeLeaving()) leaveAfterSavingList();
+}
+
+// Typed instructions are written when the program ends, as when another recipe is
+// selected; when they cannot be, the error is reported and the user chooses to stay or
+// to leave without them.
+bool MainScreen::saveInstructionsBeforeLeaving() {
+    bool saved = false;
+    guard([&] {
+        recipes.saveChangedInstructions();
+        saved = true;
+    });
+    if (saved) return true;
+    auto answer = platform_.dialogs.message(
+        {"The instructions of " + g.CurrentRecipe + " could not be saved." +
+             "\r\n\r\nClose Grocella! anyway? The changes to the instructions will be lost.",
+         "Instructions Not Saved", platform::Buttons::YesNo, platform::Icon::Exclamation, 2});
+    return answer == platform::Answer::Yes;
 }
 
 std::vector<std::string> MainScreen::endUnattended() {
@@ -130,6 +149,8 @@ std::vector<std::string> MainScreen::endUnattended() {
             failures.push_back(what + " not saved: " + e.what());
         }
     };
+    attempt("recipe instructions " + recipes.instructionFile(g.CurrentRecipe),
+            [&] { recipes.saveChangedInstructions(); });
     attempt("settings " + g.DataPath + "gc32.cfg", [&] { SaveConfig(); });
     attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
     form.setVisible(false);

@@ -107,7 +107,7 @@ void benchPurge() {
         files::writeAtomic(folder + catalogue::CategoryFile, categories);
         auto s = startApp(folder);
         s->platform.dialogs.queue(button(platform::Answer::Yes));
-        times.push_back(millisecondsOf([&] { s->screen->menuClick("MU_Purge"); }));
+        times.push_back(millisecondsOf([&] { s->screen->menu.choose("MU_Purge"); }));
         kept = files::length(folder + catalogue::ItemFile) / catalogue::ItemRecordLength;
     }
     std::printf("purge kept %zu of 30,000 items\n", kept);
@@ -122,10 +122,10 @@ void benchExportImport() {
     std::vector<double> exports, imports, both;
     for (int run = 0; run < Runs; ++run) {
         s->platform.dialogs.queue(button(platform::Answer::Ok));
-        const double e = millisecondsOf([&] { s->screen->menuClick("mu_export"); });
+        const double e = millisecondsOf([&] { s->screen->menu.choose("mu_export"); });
         files::copy(folder + exchange::ExportFile, folder + exchange::ImportFile);
         s->platform.dialogs.queue(button(platform::Answer::Yes));
-        const double i = millisecondsOf([&] { s->screen->menuClick("MU_Import"); });
+        const double i = millisecondsOf([&] { s->screen->menu.choose("MU_Import"); });
         exports.push_back(e);
         imports.push_back(i);
         both.push_back(e + i);
@@ -148,10 +148,10 @@ void benchRename() {
     std::vector<double> times;
     for (int run = 0; run < Runs; ++run) {
         screen.CatList.setListIndex(0);
-        screen.listClick("CatList");
+        screen.CatList.raise(ui::Event::Click);
         const std::size_t shown = static_cast<std::size_t>(screen.StdList.count());
         s->platform.dialogs.queue(input(run % 2 ? "Aisle A" : "Aisle B"));
-        times.push_back(millisecondsOf([&] { screen.menuClick("mu_EditCategory"); }));
+        times.push_back(millisecondsOf([&] { screen.menu.choose("mu_EditCategory"); }));
         if (run == 0) std::printf("renamed category holds %zu items\n", shown);
     }
     report("rename a category of about 5,000 items", times);

@@ -41,7 +41,7 @@ double addItem(MainScreen &app, std::string_view record) {
     app.StdList.addItem(std::string(catalogue::itemOf(record)));
     app.StdList.setListIndex(0);
     auto start = Clock::now();
-    app.listDblClick("StdList");
+    app.StdList.raise(ui::Event::DblClick);
     return msSince(start);
 }
 

@@ -66,7 +66,7 @@ void benchCategoryClick(const std::string &folder) {
 
     // One warm-up click, then every category in turn, several rounds.
     screen.CatList.setListIndex(0);
-    screen.listClick("CatList");
+    screen.CatList.raise(ui::Event::Click);
     const int rounds = 3;
     std::size_t shown = 0;
     double worst = 0;
@@ -75,7 +75,7 @@ void benchCategoryClick(const std::string &folder) {
         for (int i = 0; i < categories; ++i) {
             auto t = Clock::now();
             screen.CatList.setListIndex(i);
-            screen.listClick("CatList");
+            screen.CatList.raise(ui::Event::Click);
             worst = std::max(worst, millisecondsSince(t));
             shown += static_cast<std::size_t>(screen.StdList.count());
         }

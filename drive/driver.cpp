@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -87,36 +88,58 @@ void Driver::execute(const Words &w) {
     if (cmd == "tick") return tick(w);
     if (cmd == "resize") return resize(w);
     if (cmd == "move") return move(w);
-    if (cmd == "type" || cmd == "hover") throw DriverError("not yet supported: " + cmd);
+    if (cmd == "type") return type(w);
+    if (cmd == "hover") return hover(w);
     throw DriverError("unknown command: " + cmd);
 }
 
 void Driver::start() {
     if (app_) throw DriverError("start: the application has already been started");
     app_ = std::make_unique<MainScreen>(platform_.platform, appDir_);
-    app_->Form_Load();
+    app_->form.raise(ui::Event::Load);
 }
 
 void Driver::close(const Words &w) {
-    if (w.size() == 2 && w[1].text == "ConfigForm") throw DriverError("not yet supported: close ConfigForm");
+    if (w.size() == 2) {
+        const auto &name = w[1].text;
+        ui::Window *win = window(name);
+        if (!win && name == "ConfigForm") throw DriverError("not yet supported: close ConfigForm");
+        if (!win) throw DriverError("close: no window " + name);
+        if (win == app_.get()) return close(Words{w[0]});
+        const auto &open = platform_.dialogs.openWindows();
+        if (std::find(open.begin(), open.end(), win) == open.end())
+            throw DriverError("close: " + name + " is not open");
+        if (win->requestClose()) platform_.dialogs.close(*win);
+        return;
+    }
     need(w, 1, "close | close ConfigForm");
-    app().Form_Unload();
+    app().requestClose();
     ended_ = app().ended();
 }
 
 void Driver::menu(const Words &w) {
     need(w, 2, "menu NAME");
     const auto &name = w[1].text;
-    auto *item = app().menu.find(name);
+    // The open modal window's menu first, then the main window's.
+    ui::MenuBar *bar = nullptr;
+    ui::MenuItem *item = nullptr;
+    if (auto *modal = platform_.dialogs.modal()) {
+        bar = &modal->menu;
+        item = bar->find(name);
+    }
+    if (!item) {
+        bar = &app().menu;
+        item = bar->find(name);
+    }
     if (!item && name.starts_with("cmu_")) throw DriverError("not yet supported: menu " + name);
     if (!item || item->separator) throw DriverError("menu: no menu item " + name);
     if (!item->visible) throw DriverError("menu: " + name + " is hidden");
     if (!item->enabled) throw DriverError("menu: " + name + " is disabled");
-    if (!app().hasMenuCommand(name)) {
+    if (!bar->window()->hasHandler(name + "_Click")) {
         if (!item->children.empty()) return; // opening a menu title does nothing
         throw DriverError("not yet supported: menu " + name);
     }
-    app().menuClick(name);
+    bar->choose(name);
     ended_ = app().ended();
 }
 
@@ -127,26 +150,25 @@ void Driver::toolbar(const Words &w) {
     auto *b = bar.find(w[1].text);
     if (!b) throw DriverError("toolbar: no button " + w[1].text);
     if (!b->enabled) throw DriverError("toolbar: " + w[1].text + " is unavailable");
-    if (!app().hasToolbarCommand(w[1].text))
+    if (!bar.raise(ui::Event::ButtonClick, ui::EventArgs{0, w[1].text, true}))
         throw DriverError("not yet supported: toolbar " + w[1].text);
-    app().Toolbar1_ButtonClick(w[1].text);
     ended_ = app().ended();
 }
 
 void Driver::button(const Words &w) {
     need(w, 2, "button NAME");
     const auto &name = w[1].text;
-    auto *c = app().control(name);
+    auto *c = findControl(name);
     // The style window's buttons come with that window.
     if (!c) throw DriverError("not yet supported: button " + name);
     if (!shown(*c)) throw DriverError("button: " + name + " is hidden");
-    if (!app().hasButtonCommand(name)) throw DriverError("not yet supported: button " + name);
-    app().buttonClick(name);
+    if (!c->handles(ui::Event::Click)) throw DriverError("not yet supported: button " + name);
+    c->raise(ui::Event::Click);
+    ended_ = app().ended();
 }
 
 ui::ListBox &Driver::list(const std::string &name) {
-    if (name == "File1") throw DriverError("not yet supported: File1 events");
-    auto *l = app().listBox(name);
+    auto *l = dynamic_cast<ui::ListBox *>(findControl(name));
     if (!l) throw DriverError("no list " + name);
     return *l;
 }
@@ -181,15 +203,15 @@ void Driver::click(const Words &w, bool doubleClick) {
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");
     l.setListIndex(entryIndex(l, w[2]));
-    app().listClick(l.name());
-    if (doubleClick) app().listDblClick(l.name());
+    l.raise(ui::Event::Click);
+    if (doubleClick) l.raise(ui::Event::DblClick);
 }
 
 void Driver::rightClick(const Words &w) {
     need(w, 2, "rightclick LIST");
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");
-    app().listMouseDown(l.name(), 2);
+    l.raise(ui::Event::MouseDown, 2);
 }
 
 void Driver::key(const Words &w, bool down, bool press) {
@@ -197,9 +219,9 @@ void Driver::key(const Words &w, bool down, bool press) {
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");
     int code = number(w[2]);
-    if (down) app().listKeyDown(l.name(), code);
+    if (down) l.raise(ui::Event::KeyDown, code);
     // Of the keys a list takes, Enter is the one that also types a character.
-    if (press && (!down || code == 13)) app().listKeyPress(l.name(), code);
+    if (press && (!down || code == 13)) l.raise(ui::Event::KeyPress, code);
 }
 
 void Driver::tick(const Words &w) {
@@ -214,13 +236,29 @@ void Driver::resize(const Words &w) {
     auto &f = app().form;
     f.setWidth(number(w[1]));
     f.setHeight(number(w[2]));
-    app().guard([&] { app().Form_Resize(); });
+    f.raise(ui::Event::Resize);
 }
 
 void Driver::move(const Words &w) {
     need(w, 3, "move LEFT TOP");
     app().form.setLeft(number(w[1]));
     app().form.setTop(number(w[2]));
+}
+
+void Driver::type(const Words &w) {
+    need(w, 3, "type NAME \"text\"");
+    auto *box = dynamic_cast<ui::TextBox *>(findControl(w[1].text));
+    if (!box) throw DriverError("no text box " + w[1].text);
+    if (!shown(*box)) throw DriverError(w[1].text + " is hidden");
+    std::string t = headless::toApp(w[2].text);
+    if (box->maxLength > 0 && t.size() > box->maxLength) t.resize(box->maxLength);
+    box->setText(std::move(t));
+    box->raise(ui::Event::Change);
+}
+
+void Driver::hover(const Words &w) {
+    need(w, 2, "hover NAME");
+    control(w[1].text).raise(ui::Event::MouseMove);
 }
 
 void Driver::answer(const Words &w) {

@@ -37,6 +37,8 @@ private:
     void move(const Words &w);
     void answer(const Words &w);
     void environment(const Words &w);
+    void type(const Words &w);
+    void hover(const Words &w);
 
     // Queries.
     void show(const Words &w);
@@ -51,6 +53,12 @@ private:
     ui::ListBox &list(const std::string &name);
     int entryIndex(const ui::ListBox &list, const Word &ref);
     int number(const Word &w);
+    // A window by name: the main window, or one it opens.
+    ui::Window *window(const std::string &name);
+    // A control by name, qualified by its window or not: unqualified, the open modal
+    // window's control of that name when it has one, else the main window's. A window's
+    // own name is its form. Nothing when there is none.
+    ui::Control *findControl(const std::string &name);
     ui::Control &control(const std::string &name);
     bool shown(const ui::Control &c) const;
 

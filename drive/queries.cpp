@@ -13,41 +13,43 @@ namespace {
 const char *yesNo(bool b) { return b ? "yes" : "no"; }
 std::string num(double v) { return text::shortestDecimal(v); }
 
-// Controls that stand inside a frame are shown only while their frame is.
-const char *frameOf(const std::string &name) {
-    static const char *macro[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro",
-                                  "btn_Web1", "btn_WebIndex", "btn_PageStyle", "Label2", "File1"};
-    static const char *move[] = {"ChangeName", "DeleteItem", "MoveCancel", "MoveEd", "Label1"};
-    for (auto *n : macro)
-        if (name == n) return "MacroFrame";
-    for (auto *n : move)
-        if (name == n) return "MoveBox";
+} // namespace
+
+ui::Window *Driver::window(const std::string &name) {
+    std::vector<ui::Window *> pending{&app()};
+    while (!pending.empty()) {
+        ui::Window *w = pending.back();
+        pending.pop_back();
+        if (w->name() == name) return w;
+        pending.insert(pending.end(), w->windows().begin(), w->windows().end());
+    }
     return nullptr;
 }
 
-std::string stripWindow(const std::string &name) {
-    if (name.starts_with("MainScreen.")) return name.substr(11);
-    if (name.starts_with("ConfigForm.")) throw DriverError("not yet supported: " + name);
-    return name;
+ui::Control *Driver::findControl(const std::string &qualified) {
+    const auto dot = qualified.find('.');
+    if (dot != std::string::npos) {
+        ui::Window *w = window(qualified.substr(0, dot));
+        return w ? w->control(qualified.substr(dot + 1)) : nullptr;
+    }
+    if (auto *modal = platform_.dialogs.modal())
+        if (auto *c = modal->control(qualified)) return c;
+    if (auto *c = app().control(qualified)) return c;
+    if (auto *w = window(qualified)) return &w->form;
+    return nullptr;
 }
 
-} // namespace
-
-ui::Control &Driver::control(const std::string &qualified) {
-    auto name = stripWindow(qualified);
-    auto *c = app().control(name);
+ui::Control &Driver::control(const std::string &name) {
+    auto *c = findControl(name);
     if (!c) {
-        if (name == "ConfigForm") throw DriverError("not yet supported: ConfigForm");
-        throw DriverError("no control " + qualified);
+        if (name == "ConfigForm" || name.starts_with("ConfigForm."))
+            throw DriverError("not yet supported: " + name);
+        throw DriverError("no control " + name);
     }
     return *c;
 }
 
-bool Driver::shown(const ui::Control &c) const {
-    if (!c.visible()) return false;
-    if (const char *frame = frameOf(c.name())) return app_->control(frame)->visible();
-    return true;
-}
+bool Driver::shown(const ui::Control &c) const { return ui::Window::shown(c); }
 
 void Driver::show(const Words &w) {
     if (w.size() < 2) throw DriverError("usage: show WHAT");
@@ -56,8 +58,6 @@ void Driver::show(const Words &w) {
         if (w.size() != 3) throw DriverError("usage: show " + what + " NAME");
         return w[2].text;
     };
-    if (w.size() == 2 && (what == "CatList" || what == "StdList" || what == "TmpList" || what == "File1"))
-        return showList(what);
     if (what == "status") {
         out_ << "status";
         for (const auto &p : app().StatusBar1.panels) out_ << " " << quote(p.text);
@@ -117,21 +117,18 @@ void Driver::show(const Words &w) {
         platform_.shell.report(out_);
     } else if (what == "checked" || what == "colour" || what == "picture") {
         throw DriverError("not yet supported: show " + what);
+    } else if (w.size() == 2 && !app_ &&
+               (what == "CatList" || what == "StdList" || what == "TmpList" || what == "File1")) {
+        app(); // the lists exist once the application has started
+    } else if (w.size() == 2 && app_ && dynamic_cast<ui::ListBox *>(findControl(what))) {
+        showList(what);
     } else {
         throw DriverError("unknown query: show " + what);
     }
 }
 
 void Driver::showList(const std::string &name) {
-    if (name == "File1") {
-        auto &f = app().File1;
-        out_ << "File1 count=" << f.files().size() << " index=" << f.listIndex() << "\n";
-        for (std::size_t i = 0; i < f.files().size(); ++i)
-            out_ << (static_cast<int>(i) == f.listIndex() ? "* " : "  ") << "#" << i << " "
-                 << quote(f.files()[i]) << "\n";
-        return;
-    }
-    auto *l = app().listBox(name);
+    auto *l = &list(name);
     out_ << name << " count=" << l->count() << " index=" << l->listIndex() << "\n";
     const bool ticks = l->checkBoxes();
     for (int i = 0; i < l->count(); ++i) {
@@ -151,12 +148,12 @@ void Driver::showLayout() {
 }
 
 void Driver::showConfig() {
-    const auto &cfg = app_->config;
+    const auto &record = app_->config;
     for (const auto &f : ConfigRecord::fields()) {
-        if (std::string_view(f.name) == "PageOffset")
-            out_ << "config PageOffset " << cfg.pageOffset() << "\n";
+        if (f.field == cfg::PageOffset)
+            out_ << "config PageOffset " << record.pageOffset() << "\n";
         else
-            out_ << "config " << f.name << " " << quote(cfg.field(f.name)) << "\n";
+            out_ << "config " << f.name << " " << quote(record.field(f.field)) << "\n";
     }
 }
 

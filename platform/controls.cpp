@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <stdexcept>
 
 namespace ui {
@@ -12,17 +11,6 @@ namespace ui {
 namespace {
 
 bool lessNoCase(const std::string &a, const std::string &b) { return text::compareNoCase(a, b) < 0; }
-
-bool matchesPattern(std::string_view name, std::string_view pattern) {
-    // Only the "*.ext" form is used; compare the extension without case.
-    if (pattern.starts_with("*")) {
-        auto tail = pattern.substr(1);
-        if (name.size() < tail.size()) return false;
-        auto end = name.substr(name.size() - tail.size());
-        return text::upper(end) == text::upper(tail);
-    }
-    return text::upper(name) == text::upper(pattern);
-}
 
 } // namespace
 
@@ -107,19 +95,6 @@ void ListBox::setTicked(int i, bool t) {
     listChanged.emit(Change::Ticked, i);
 }
 
-void FileListBox::refresh() {
-    files_.clear();
-    std::error_code ec;
-    for (const auto &entry : std::filesystem::directory_iterator(path, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        auto name = entry.path().filename().string();
-        if (matchesPattern(name, pattern)) files_.push_back(name);
-    }
-    std::sort(files_.begin(), files_.end(), lessNoCase);
-    listIndex_ = -1;
-    changed.emit();
-}
-
 MenuBar::~MenuBar() {
     for (auto *m : all_) delete m;
 }
@@ -170,8 +145,10 @@ void MenuBar::setCaption(const std::string &name, std::string c) {
     changed.emit();
 }
 
-void Toolbar::setButtonEnabled(int position, bool e) {
-    buttons.at(static_cast<std::size_t>(position - 1)).enabled = e;
+void Toolbar::setButtonEnabled(const std::string &key, bool e) {
+    ToolButton *b = find(key);
+    if (!b) throw std::logic_error("no toolbar button " + key);
+    b->enabled = e;
     changed.emit();
 }
 

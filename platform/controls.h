@@ -13,6 +13,22 @@ namespace ui {
 
 using Twips = double;
 
+class Window;
+
+// The events a user raises on a control. A window connects its handler for one under
+// "<control>_<event>" ("CatList_Click", "Toolbar1_ButtonClick"; "Form_Load" for its form).
+enum class Event { Click, DblClick, KeyDown, KeyPress, MouseDown, MouseMove, Change, ButtonClick,
+                   Load, Unload, Resize };
+const char *eventName(Event e);
+
+// What comes with an event: a key code, character or mouse button (1 left, 2 right), or
+// a toolbar button's key. A handler that has no command for it yet clears `handled`.
+struct EventArgs {
+    int code = 0;
+    std::string key;
+    bool handled = true;
+};
+
 struct Font {
     std::string name = "MS Sans Serif";
     double size = 8.25;
@@ -40,6 +56,18 @@ public:
     Control &operator=(const Control &) = delete;
 
     const std::string &name() const { return name_; }
+
+    // The window the control belongs to, and the frame it stands in (none for a control
+    // placed on the window itself): a control is shown only while its frame is.
+    Window *window() const { return window_; }
+    Control *container() const { return container_; }
+
+    // Raises an event the user made on this control: its window runs the handler it
+    // connected for it inside its guard. False when none is connected or it has no command.
+    bool raise(Event e, EventArgs args = {});
+    bool raise(Event e, int code) { return raise(e, EventArgs{code, {}, true}); }
+    // Whether the window has a handler for the event.
+    bool handles(Event e) const;
 
     bool visible() const { return visible_; }
     void setVisible(bool v) { set(visible_, v); }
@@ -93,7 +121,10 @@ protected:
     }
 
 private:
+    friend class Window;
     std::string name_;
+    Window *window_ = nullptr;
+    Control *container_ = nullptr;
     bool visible_ = true;
     bool enabled_ = true;
     bool hasToolTip_ = false;
@@ -183,24 +214,6 @@ private:
     std::unordered_map<std::string, int> trimmedCounts_;
 };
 
-// A list of the files of one folder that match a pattern (as "*.rcp").
-class FileListBox : public Control {
-public:
-    using Control::Control;
-    std::string path;
-    std::string pattern;
-    const std::vector<std::string> &files() const { return files_; }
-    int listIndex() const { return listIndex_; }
-    void setListIndex(int i) { set(listIndex_, i); }
-    // Reads the folder again; names sorted case-insensitively, the pattern matched
-    // without regard to case.
-    void refresh();
-
-private:
-    std::vector<std::string> files_;
-    int listIndex_ = -1;
-};
-
 struct MenuItem {
     std::string name;
     std::string caption;
@@ -229,6 +242,10 @@ public:
     void setVisible(const std::string &name, bool v);
     void setCaption(const std::string &name, std::string c);
 
+    // The user chose a menu item: the window runs its "<item>_Click" handler. False when
+    // the item has none.
+    bool choose(const std::string &item);
+
 private:
     std::vector<MenuItem *> all_;
     std::vector<MenuItem *> menus_;
@@ -245,8 +262,7 @@ class Toolbar : public Control {
 public:
     using Control::Control;
     std::vector<ToolButton> buttons;
-    // Position counted from 1, as the buttons are numbered.
-    void setButtonEnabled(int position, bool e);
+    void setButtonEnabled(const std::string &key, bool e);
     ToolButton *find(const std::string &key);
     void clearToolTips();
 };

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace ui {
-class Form;
+class Window;
 }
 
 namespace platform {
@@ -49,12 +49,16 @@ public:
     virtual void error(int number, const std::string &description) = 0;
 };
 
-// Shows and closes the secondary windows (the title window, the style window).
+// Shows and closes the secondary windows (the title window, the style window). Showing
+// makes the window's form visible and closing hides it.
 class Forms {
 public:
     virtual ~Forms() = default;
-    virtual void show(ui::Form &form) = 0;
-    virtual void close(ui::Form &form) = 0;
+    virtual void show(ui::Window &window) = 0;
+    // A modal window: the other windows take no input until it closes. The call returns
+    // at once in every front end; what follows the window is done by its own handlers.
+    virtual void showModal(ui::Window &window) = 0;
+    virtual void close(ui::Window &window) = 0;
 };
 
 } // namespace platform

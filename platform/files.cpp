@@ -1,9 +1,12 @@
 #include "platform/files.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
+#include <filesystem>
+
 #include <cerrno>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -156,24 +159,6 @@ std::string readAll(const std::string &path) {
     return data;
 }
 
-std::vector<std::string> listFolder(const std::string &folder) {
-    std::vector<std::string> names;
-    DIR *d = ::opendir(folder.c_str());
-    if (!d) return names;
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
-    while (const dirent *e = ::readdir(d)) {
-        bool plain = e->d_type == DT_REG;
-        // Some file systems do not say what an entry is; ask them (links are followed).
-        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
-            struct stat st;
-            plain = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
-        }
-        if (plain) names.emplace_back(e->d_name);
-    }
-    ::closedir(d);
-    return names;
-}
-
 void writeAtomic(const std::string &path, std::string_view content) {
     writeAtomicWith(path, content, [](int fd, const char *data, std::size_t size) {
         return static_cast<long>(::write(fd, data, size));
@@ -293,6 +278,35 @@ void RecordFile::write(std::size_t n, std::string_view record) {
     rec.resize(recordLength_, ' ');
     if (data_.size() < offset + recordLength_) data_.resize(offset + recordLength_, '\0');
     data_.replace(offset, recordLength_, rec);
+}
+
+namespace {
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    // Only the "*.ext" form is used; compare the extension without case.
+    if (pattern.starts_with("*")) {
+        auto tail = pattern.substr(1);
+        if (name.size() < tail.size()) return false;
+        auto end = name.substr(name.size() - tail.size());
+        return text::upper(end) == text::upper(tail);
+    }
+    return text::upper(name) == text::upper(pattern);
+}
+
+} // namespace
+
+std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        auto name = entry.path().filename().string();
+        if (matchesPattern(name, pattern)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return text::compareNoCase(a, b) < 0;
+    });
+    return names;
 }
 
 } // namespace files

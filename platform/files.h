@@ -3,6 +3,8 @@
 // atomically so a crash or a full disk never leaves half a file.
 #pragma once
 
+#include "platform/errors.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,16 +16,9 @@
 namespace files {
 
 // A file-system failure, with the number and description the user sees.
-class FileError : public std::runtime_error {
-  public:
-    FileError(int number, std::string description)
-        : std::runtime_error(description), number_(number), description_(std::move(description)) {}
-    int number() const { return number_; }
-    const std::string &description() const { return description_; }
-
-  private:
-    int number_;
-    std::string description_;
+class FileError : public errors::Error {
+public:
+    using errors::Error::Error;
 };
 
 namespace err {
@@ -56,9 +51,10 @@ void copy(const std::string &from, const std::string &to);
 
 std::string readAll(const std::string &path); // empty when missing
 
-// Names of the plain files of a folder (no sub-folders), in no particular order; empty
-// when the folder cannot be read.
-std::vector<std::string> listFolder(const std::string &folder);
+// The names of the files in `folder` that match `pattern` ("*.rcp": the extension compared
+// without regard to case), in alphabetical order without regard to case. A folder that
+// cannot be read lists nothing.
+std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern);
 
 // Writes the whole content to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`. On failure the old file is untouched and FileError is thrown.

@@ -51,7 +51,7 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
 }
 
 void Recipes::refreshFile1() {
-    auto names = recipeFileNames(files::listFolder(s_.DataPath));
+    auto names = recipeFileNames(files::listFolder(s_.DataPath, "*.rcp"));
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(names.size());
     for (auto &n : names)

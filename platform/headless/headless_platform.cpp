@@ -3,6 +3,9 @@
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "platform/window.h"
+
+#include <algorithm>
 
 #include <chrono>
 #include <ctime>
@@ -151,13 +154,29 @@ void HeadlessDialogs::error(int number, const std::string &description) {
     out_ << "error " << number << " " << quote(description) << "\n";
 }
 
-void HeadlessDialogs::show(ui::Form &form) { out_ << "form " << form.name() << " shown\n"; }
+void HeadlessDialogs::show(ui::Window &window) {
+    out_ << "form " << window.name() << " shown\n";
+    if (std::find(open_.begin(), open_.end(), &window) == open_.end()) open_.push_back(&window);
+    window.form.setVisible(true);
+}
 
-void HeadlessDialogs::close(ui::Form &form) { out_ << "form " << form.name() << " closed\n"; }
+void HeadlessDialogs::showModal(ui::Window &window) {
+    show(window);
+    if (std::find(modal_.begin(), modal_.end(), &window) == modal_.end()) modal_.push_back(&window);
+}
+
+void HeadlessDialogs::close(ui::Window &window) {
+    out_ << "form " << window.name() << " closed\n";
+    std::erase(open_, &window);
+    std::erase(modal_, &window);
+    window.form.setVisible(false);
+}
+
+ui::Window *HeadlessDialogs::modal() const { return modal_.empty() ? nullptr : modal_.back(); }
 
 void HeadlessPrinter::check() {
-    if (state == State::Fail) throw files::FileError(482, "Printer error");
-    if (state == State::None) throw files::FileError(484, "Printer driver unavailable");
+    if (state == State::Fail) throw platform::PrinterError(482, "Printer error");
+    if (state == State::None) throw platform::PrinterError(484, "Printer driver unavailable");
 }
 
 HeadlessPrinter::Document &HeadlessPrinter::current() {

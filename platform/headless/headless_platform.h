@@ -39,8 +39,13 @@ public:
     std::optional<platform::FontChoice> font(const std::string &proposed) override;
     void error(int number, const std::string &description) override;
 
-    void show(ui::Form &form) override;
-    void close(ui::Form &form) override;
+    // Each logs "form NAME shown" or "form NAME closed".
+    void show(ui::Window &window) override;
+    void showModal(ui::Window &window) override;
+    void close(ui::Window &window) override;
+    // The open secondary windows, the latest last; the modal one on top, if any.
+    const std::vector<ui::Window *> &openWindows() const { return open_; }
+    ui::Window *modal() const;
 
 private:
     ScriptedAnswer take(ScriptedAnswer::Kind kind, const char *what);
@@ -49,6 +54,8 @@ private:
     std::ostream &out_;
     std::string appDir_;
     std::deque<ScriptedAnswer> answers_;
+    std::vector<ui::Window *> open_;
+    std::vector<ui::Window *> modal_;
 };
 
 class HeadlessPrinter : public platform::Printer {

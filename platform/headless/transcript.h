@@ -1,6 +1,8 @@
 // The transcript of a driven run: quoting of application text and the line sink.
 #pragma once
 
+#include "platform/errors.h"
+
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -9,9 +11,10 @@
 namespace headless {
 
 // A failure of the script (no answer queued, wrong kind of answer, unknown control...).
-class DriverError : public std::runtime_error {
+// It passes through the window guard to the driver.
+class DriverError : public errors::PassThrough {
 public:
-    using std::runtime_error::runtime_error;
+    using errors::PassThrough::PassThrough;
 };
 
 // Quotes Windows-1252 text as UTF-8 between double quotes with the transcript's escapes.

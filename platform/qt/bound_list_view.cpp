@@ -1,7 +1,5 @@
 #include "platform/qt/bound_list_view.h"
 
-#include "app/main_screen.h"
-
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -15,9 +13,8 @@ constexpr int LeftButton = 1, RightButton = 2;
 constexpr int KeyEnter = 13, KeyDelete = 46;
 } // namespace
 
-BoundListView::BoundListView(MainScreen &screen, std::string name, Current current, QWidget *parent)
-    : QListView(parent), screen_(screen), name_(std::move(name)), current_(std::move(current)) {
-    setObjectName(QString::fromStdString(name_));
+BoundListView::BoundListView(ui::ListBox &list, QWidget *parent) : QListView(parent), list_(list) {
+    setObjectName(QString::fromStdString(list.name()));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
@@ -26,7 +23,7 @@ BoundListView::BoundListView(MainScreen &screen, std::string name, Current curre
 
 void BoundListView::showCurrent(bool scroll) {
     if (!model() || !selectionModel()) return;
-    const int row = current_.get();
+    const int row = list_.listIndex();
     const QModelIndex want = row >= 0 ? model()->index(row, 0) : QModelIndex();
     if (!want.isValid()) {
         if (currentIndex().isValid() || selectionModel()->hasSelection()) selectionModel()->clear();
@@ -43,9 +40,9 @@ void BoundListView::userSelected(bool clicked) {
         showCurrent(false);
         return;
     }
-    if (row != current_.get() || clicked) {
-        current_.set(row);
-        screen_.listClick(name_);
+    if (row != list_.listIndex() || clicked) {
+        list_.setListIndex(row);
+        list_.raise(ui::Event::Click);
     }
     showCurrent(false);
 }
@@ -67,7 +64,7 @@ void BoundListView::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::RightButton) {
         // The right button acts on the current entry; it does not select the one under it.
         setFocus(Qt::MouseFocusReason);
-        screen_.listMouseDown(name_, RightButton);
+        list_.raise(ui::Event::MouseDown, RightButton);
         showCurrent(false);
         event->accept();
         return;
@@ -76,7 +73,7 @@ void BoundListView::mousePressEvent(QMouseEvent *event) {
         event->accept();
         return;
     }
-    screen_.listMouseDown(name_, LeftButton);
+    list_.raise(ui::Event::MouseDown, LeftButton);
     QListView::mousePressEvent(event);
     userSelected(indexAt(event->position().toPoint()).isValid());
 }
@@ -96,12 +93,12 @@ void BoundListView::mouseDoubleClickEvent(QMouseEvent *event) {
         mousePressEvent(&press);
         return;
     }
-    if (index.row() != current_.get()) {
+    if (index.row() != list_.listIndex()) {
         // The second click landed on another entry: select it first.
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         userSelected(true);
     }
-    screen_.listDblClick(name_);
+    list_.raise(ui::Event::DblClick);
     showCurrent(false);
     event->accept();
 }
@@ -110,20 +107,20 @@ void BoundListView::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        screen_.listKeyDown(name_, KeyEnter);
-        screen_.listKeyPress(name_, KeyEnter);
+        list_.raise(ui::Event::KeyDown, KeyEnter);
+        list_.raise(ui::Event::KeyPress, KeyEnter);
         showCurrent(true);
         event->accept();
         return;
     case Qt::Key_Delete:
-        screen_.listKeyDown(name_, KeyDelete);
+        list_.raise(ui::Event::KeyDown, KeyDelete);
         showCurrent(true);
         event->accept();
         return;
     default:
         break;
     }
-    const int before = current_.get();
+    const int before = list_.listIndex();
     QListView::keyPressEvent(event);
     const QModelIndex now = currentIndex();
     // Arrow keys, paging and typing a letter move the current entry; select it.

@@ -1,26 +1,17 @@
-// A list view that turns what the user does into the events of the main window's
-// list handlers, as a person makes them: a click or arrow key selects the entry and
-// runs the list's click handler, a double-click, Enter, Delete and the right mouse
-// button run theirs. The current entry lives in the control model; the view follows it.
+// A list view that raises on its list box model the events a person makes: a click or arrow key
+// selects the entry and runs the list's click handler, a double-click, Enter, Delete and the right
+// mouse button run theirs. The current entry lives in the control model; the view follows it.
 #pragma once
 
+#include "platform/controls.h"
+
 #include <QListView>
-
-#include <functional>
-#include <string>
-
-class MainScreen;
 
 namespace qtui {
 
 class BoundListView : public QListView {
   public:
-    struct Current {
-        std::function<int()> get;
-        std::function<void(int)> set;
-    };
-
-    BoundListView(MainScreen &screen, std::string name, Current current, QWidget *parent);
+    BoundListView(ui::ListBox &list, QWidget *parent);
 
     // Shows the model's current entry, scrolled into view when asked.
     void showCurrent(bool scroll);
@@ -38,9 +29,7 @@ class BoundListView : public QListView {
     void userSelected(bool clicked);
     bool onTickBox(const QModelIndex &index, const QPoint &pos);
 
-    MainScreen &screen_;
-    std::string name_;
-    Current current_;
+    ui::ListBox &list_;
 };
 
 } // namespace qtui

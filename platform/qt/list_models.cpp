@@ -70,30 +70,4 @@ Qt::ItemFlags ListBoxModel::flags(const QModelIndex &index) const {
     return f;
 }
 
-FileListModel::FileListModel(ui::FileListBox &files, const Lifetime &life, QObject *parent)
-    : QAbstractListModel(parent), files_(files) {
-    refresh();
-    observe(files_.changed, life, [this] { refresh(); });
-}
-
-void FileListModel::refresh() {
-    QStringList now;
-    now.reserve(static_cast<qsizetype>(files_.files().size()));
-    for (const auto &f : files_.files())
-        now << toQt(f);
-    if (now == shown_) return;
-    beginResetModel();
-    shown_ = std::move(now);
-    endResetModel();
-}
-
-int FileListModel::rowCount(const QModelIndex &parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(shown_.size());
-}
-
-QVariant FileListModel::data(const QModelIndex &index, int role) const {
-    if (!index.isValid() || index.row() >= shown_.size() || role != Qt::DisplayRole) return {};
-    return shown_[index.row()];
-}
-
 } // namespace qtui

@@ -30,18 +30,4 @@ class ListBoxModel : public QAbstractListModel {
 };
 
 // The files of a file list box; refreshed whole, as the control reads its folder whole.
-class FileListModel : public QAbstractListModel {
-  public:
-    FileListModel(ui::FileListBox &files, const Lifetime &life, QObject *parent = nullptr);
-
-    int rowCount(const QModelIndex &parent = {}) const override;
-    QVariant data(const QModelIndex &index, int role) const override;
-
-  private:
-    void refresh();
-
-    ui::FileListBox &files_;
-    QStringList shown_;
-};
-
 } // namespace qtui

@@ -4,6 +4,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,60 +13,68 @@
 
 namespace qtui {
 
-void QtForms::show(ui::Form &form) {
-    QWidget *w = window(form);
+QWidget *QtForms::open(ui::Window &window) {
+    QWidget *w = widget(window);
     if (!w) {
-        auto it = factories_.find(&form);
-        if (it == factories_.end()) return; // a window this front end has no view for
+        auto it = factories_.find(&window);
+        if (it == factories_.end()) return nullptr; // a window this front end has no view for
         w = it->second();
         w->setAttribute(Qt::WA_DeleteOnClose);
-        open_[&form] = w;
+        open_[&window] = w;
     }
+    return w;
+}
+
+void QtForms::show(ui::Window &window) {
+    window.form.setVisible(true);
+    QWidget *w = open(window);
+    if (!w) return;
     w->show();
     w->raise();
     // Paint it now: the caller may go on working before the event loop runs.
     QCoreApplication::processEvents();
 }
 
-void QtForms::close(ui::Form &form) {
-    if (QWidget *w = window(form)) w->close();
-    open_.erase(&form);
+void QtForms::showModal(ui::Window &window) {
+    window.form.setVisible(true);
+    QWidget *w = open(window);
+    if (!w) return;
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
-QWidget *QtForms::window(const ui::Form &form) const {
-    auto it = open_.find(&form);
+void QtForms::close(ui::Window &window) {
+    QPointer<QWidget> w = widget(window);
+    open_.erase(&window);
+    window.form.setVisible(false);
+    if (w) w->close();
+}
+
+QWidget *QtForms::widget(const ui::Window &window) const {
+    auto it = open_.find(&window);
     return it == open_.end() ? nullptr : it->second.data();
 }
 
-SplashWindow::SplashWindow(const ui::Form &form, const ui::Label &label)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
-    setObjectName(QString::fromStdString(form.name()));
-    setWindowTitle(toQt(form.caption()));
-    QScreen *screen = QGuiApplication::primaryScreen();
-    TwipsScale scale;
-    if (screen) scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-    setFixedSize(scale.x(form.width()), scale.y(form.height()));
-
-    auto *text = new QLabel(toQt(label.caption()), this);
-    text->setTextFormat(Qt::PlainText);
-    text->setObjectName(QStringLiteral("Label1"));
-    text->setAlignment(Qt::AlignCenter);
-    QFont f = text->font();
-    f.setItalic(true);
-    text->setFont(f);
-    text->setStyleSheet(QStringLiteral("color: #6e5032;"));
-    text->setGeometry(0, height() - height() / 5, width(), height() / 6);
-
-    if (screen) {
-        QRect r = rect();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+FormView::FormView(ui::Window &window, QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), window_(window) {
+    setObjectName(QString::fromStdString(window.name()));
+    setWindowTitle(toQt(window.form.caption()));
+    observe(window.form.changed, life_, [this] {
+        const QString title = toQt(window_.form.caption());
+        if (windowTitle() != title) setWindowTitle(title);
+    });
 }
 
-void SplashWindow::paintEvent(QPaintEvent *) {
-    QPainter p(this);
-    p.drawPixmap(0, 0, splashPicture(width(), height()));
+void FormView::closeEvent(QCloseEvent *event) {
+    // Closed by the model (the form hidden already) or by the close box, if the model agrees.
+    if (!window_.form.visible() || window_.requestClose()) {
+        window_.form.setVisible(false);
+        event->accept();
+    } else {
+        event->ignore();
+    }
 }
 
 } // namespace qtui

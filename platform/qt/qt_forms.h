@@ -2,8 +2,10 @@
 // the application, a factory for the real window that renders it.
 #pragma once
 
-#include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/window.h"
+
+#include "platform/qt/control_binding.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -17,23 +19,36 @@ class QtForms : public platform::Forms {
   public:
     using Factory = std::function<QWidget *()>;
 
-    void add(const ui::Form &form, Factory factory) { factories_[&form] = std::move(factory); }
-    void show(ui::Form &form) override;
-    void close(ui::Form &form) override;
-    QWidget *window(const ui::Form &form) const;
+    // The real window that renders `window`, made when it is first shown.
+    void add(const ui::Window &window, Factory factory) {
+        factories_[&window] = std::move(factory);
+    }
+    void show(ui::Window &window) override;
+    // Application-modal, and not blocking: the call returns at once, as the headless one does.
+    void showModal(ui::Window &window) override;
+    void close(ui::Window &window) override;
+    QWidget *widget(const ui::Window &window) const;
 
   private:
-    std::unordered_map<const ui::Form *, Factory> factories_;
-    std::unordered_map<const ui::Form *, QPointer<QWidget>> open_;
+    QWidget *open(ui::Window &window);
+
+    std::unordered_map<const ui::Window *, Factory> factories_;
+    std::unordered_map<const ui::Window *, QPointer<QWidget>> open_;
 };
 
-// The opening title window: small, frameless, centred, a picture and one line of text.
-class SplashWindow : public QWidget {
+// A top-level window rendering a window model: its caption from the form, and its close
+// box running the model's Form_Unload, which may keep it open.
+class FormView : public QWidget {
   public:
-    SplashWindow(const ui::Form &form, const ui::Label &label);
+    FormView(ui::Window &window, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ui::Window &model() { return window_; }
 
   protected:
-    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+  private:
+    ui::Window &window_;
+    Lifetime life_ = std::make_shared<int>(0);
 };
 
 } // namespace qtui

@@ -11,7 +11,7 @@
 namespace qtui {
 
 namespace {
-constexpr int PrinterError = 482;
+constexpr int PrinterErrorNumber = 482;
 }
 
 QtPrinter::QtPrinter() {
@@ -26,7 +26,7 @@ void QtPrinter::fail() {
     if (painter_) painter_->end();
     painter_.reset();
     printer_.reset();
-    throw files::FileError(PrinterError, "Printer error");
+    throw platform::PrinterError(PrinterErrorNumber, "Printer error");
 }
 
 void QtPrinter::setFont(const std::string &name, double size, bool bold) {
@@ -75,7 +75,7 @@ void QtPrinter::endDoc() {
     const bool ok = painter_->end();
     painter_.reset();
     printer_.reset();
-    if (!ok) throw files::FileError(PrinterError, "Printer error");
+    if (!ok) throw platform::PrinterError(PrinterErrorNumber, "Printer error");
 }
 
 } // namespace qtui

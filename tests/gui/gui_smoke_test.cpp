@@ -1,10 +1,8 @@
 // The main window as a person meets it: built from a MainScreen over a small data
 // folder, showing the models' entries, and turning clicks and keys into the handlers.
-#include "app/main_screen.h"
+#include "gui/application.h"
 #include "platform/files.h"
 #include "platform/qt/input_box.h"
-#include "platform/qt/main_window.h"
-#include "platform/qt/qt_platform.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
@@ -66,19 +64,15 @@ class MainWindowTest : public ::testing::Test {
                                                      item("Dairy", "Eggs"));
         files::writeAtomic(dir + "My Shopping List.gcl", "*Dairy\xB0 Milk\r\n");
 
-        screen_ = std::make_unique<MainScreen>(platform_, dir);
-        qt_.forms.add(screen_->GC_QM_Splash, [this] {
-            return new qtui::SplashWindow(screen_->GC_QM_Splash, screen_->SplashLabel);
-        });
-        window_ = std::make_unique<qtui::MainWindow>(*screen_);
-        qt_.dialogs.setParent(window_.get());
-        screen_->Form_Load();
+        app_ = std::make_unique<gui::Application>(dir, &clock_);
+        screen_ = &app_->screen();
+        window_ = &app_->window();
+        app_->start();
         QCoreApplication::processEvents();
     }
 
     void TearDown() override {
-        window_.reset();
-        screen_.reset();
+        app_.reset();
         fs::remove_all(folder_);
     }
 
@@ -124,12 +118,10 @@ class MainWindowTest : public ::testing::Test {
     std::string listFile() { return files::readAll(folder_.string() + "/My Shopping List.gcl"); }
 
     fs::path folder_;
-    qtui::QtPlatform qt_;
     FastClock clock_;
-    platform::Platform platform_{qt_.dialogs,   qt_.forms, qt_.printer,
-                                 qt_.clipboard, qt_.shell, clock_};
-    std::unique_ptr<MainScreen> screen_;
-    std::unique_ptr<qtui::MainWindow> window_;
+    std::unique_ptr<gui::Application> app_;
+    MainScreen *screen_ = nullptr;
+    gui::MainWindow *window_ = nullptr;
 };
 
 TEST_F(MainWindowTest, ShowsWhatTheModelsHold) {
@@ -373,7 +365,7 @@ TEST(QtPrinter, NoDefaultPrinterIsAPrinterError) {
     try {
         printer.printLine("Milk");
         FAIL() << "printed without a printer";
-    } catch (const files::FileError &e) {
+    } catch (const platform::PrinterError &e) {
         EXPECT_EQ(e.number(), 482);
     }
 }

@@ -1,5 +1,5 @@
-#include "app/config_file.h"
-#include "app/config_record.h"
+#include "settings/config_file.h"
+#include "settings/config_record.h"
 #include "platform/files.h"
 #include "platform/text.h"
 

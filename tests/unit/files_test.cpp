@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -16,10 +17,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class FilesTest : public TempFolderTest {
-protected:
+  protected:
     std::vector<std::string> names() const {
         std::vector<std::string> r;
-        for (const auto &e : fs::directory_iterator(dir)) r.push_back(e.path().filename().string());
+        for (const auto &e : fs::directory_iterator(dir))
+            r.push_back(e.path().filename().string());
         std::sort(r.begin(), r.end());
         return r;
     }
@@ -50,9 +52,9 @@ TEST(RecordCount, RoundsHalfToEven) {
         std::size_t count;
     };
     const Case cases[] = {
-        {0, 30, 0},   {90, 30, 3},  {120, 60, 2}, {45, 30, 2}, {15, 30, 0},  {75, 30, 2},
-        {105, 30, 4}, {14, 30, 0},  {16, 30, 1},  {40, 30, 1}, {50, 30, 2},  {150, 60, 2},
-        {90, 60, 2},  {30, 60, 0},  {6000000, 60, 100000},
+        {0, 30, 0},  {90, 30, 3},  {120, 60, 2}, {45, 30, 2}, {15, 30, 0},
+        {75, 30, 2}, {105, 30, 4}, {14, 30, 0},  {16, 30, 1}, {40, 30, 1},
+        {50, 30, 2}, {150, 60, 2}, {90, 60, 2},  {30, 60, 0}, {6000000, 60, 100000},
     };
     for (const auto &c : cases)
         EXPECT_EQ(files::recordCount(c.bytes, c.length), c.count) << c.bytes << "/" << c.length;
@@ -155,7 +157,8 @@ TEST_F(FilesTest, ErrorsCarryNumberAndNameTheFile) {
     };
     expectError([&] { files::writeAtomic(missingFolder, "x"); }, files::err::PathNotFound,
                 missingFolder);
-    expectError([&] { files::ensureExists(missingFolder); }, files::err::PathNotFound, missingFolder);
+    expectError([&] { files::ensureExists(missingFolder); }, files::err::PathNotFound,
+                missingFolder);
     expectError([&] { files::remove(dir + "gone.tmp"); }, files::err::FileNotFound,
                 dir + "gone.tmp");
     expectError([&] { files::rename(dir + "gone.tmp", dir + "x.lst"); }, files::err::FileNotFound,
@@ -184,14 +187,15 @@ TEST(Lines, SplitOnEveryLineEnd) {
         {"a\r\nb\r\n", V{"a", "b"}},
         {"a\nb\n", V{"a", "b"}},
         {"a\rb\r", V{"a", "b"}},
-        {"a\r\nb", V{"a", "b"}},           // last line without line end
+        {"a\r\nb", V{"a", "b"}},             // last line without line end
         {"a\r\n\r\nb\r\n", V{"a", "", "b"}}, // empty line
         {"\r\n", V{""}},
-        {"a\n\rb", V{"a", "", "b"}},       // LF then CR is two line ends
+        {"a\n\rb", V{"a", "", "b"}}, // LF then CR is two line ends
         {"a\r\rb", V{"a", "", "b"}},
         {"x\xB0 y  \r\n", V{"x\xB0 y  "}}, // content kept byte for byte
     };
-    for (const auto &c : cases) EXPECT_EQ(files::splitLines(c.in), c.out) << testing::PrintToString(c.in);
+    for (const auto &c : cases)
+        EXPECT_EQ(files::splitLines(c.in), c.out) << testing::PrintToString(c.in);
 }
 
 TEST(Lines, JoinEndsEveryLineWithCrLf) {
@@ -202,3 +206,59 @@ TEST(Lines, JoinEndsEveryLineWithCrLf) {
 }
 
 } // namespace
+
+namespace {
+
+mode_t modeOf(const std::string &path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+} // namespace
+
+TEST_F(FilesTest, RewriteKeepsThePermissionsOfTheFileItReplaces) {
+    for (mode_t mode : {0600, 0640, 0664}) {
+        const std::string path = dir + "kept.cfg";
+        files::writeAtomic(path, "old");
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        files::writeAtomic(path, "new");
+        EXPECT_EQ(modeOf(path), mode);
+        EXPECT_EQ(files::readAll(path), "new");
+    }
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsRefusedAndLeftWhole) {
+    // Root writes whatever the permissions say, so it cannot see the refusal.
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
+    const std::string path = dir + "std_item.lst";
+    files::writeAtomic(path, "whole content");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    try {
+        files::writeAtomic(path, "replacement");
+        FAIL() << "a read-only file was replaced";
+    } catch (const files::FileError &e) {
+        EXPECT_EQ(e.number(), files::err::PermissionDenied);
+    }
+    EXPECT_EQ(files::readAll(path), "whole content");
+    EXPECT_EQ(modeOf(path), 0444);
+    EXPECT_EQ(names(), std::vector<std::string>{"std_item.lst"}); // no temporary left
+}
+
+TEST_F(FilesTest, EnsureExistsLeavesAnExistingReadOnlyFileReadable) {
+    const std::string path = dir + "category.lst";
+    files::writeAtomic(path, "Dairy");
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    EXPECT_NO_THROW(files::ensureExists(path));
+    EXPECT_EQ(files::readAll(path), "Dairy");
+    EXPECT_EQ(modeOf(path), 0444);
+}
+
+TEST_F(FilesTest, ListFolderMatchesThePatternAlphabetically) {
+    for (const char *name : {"b.rcp", "A.RCP", "c.txt", "apple.rcp"})
+        files::writeAtomic(dir + name, "");
+    fs::create_directory(dir + "folder.rcp");
+    EXPECT_EQ(files::listFolder(dir, "*.rcp"),
+              (std::vector<std::string>{"A.RCP", "apple.rcp", "b.rcp"}));
+    EXPECT_TRUE(files::listFolder(dir + "missing/", "*.rcp").empty());
+}

@@ -148,8 +148,8 @@ TEST_F(TodayListTest, DuplicateTestIgnoresSpacesAndTicksButNotCase) {
 TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
     const std::string old = "*Dairy\xB0 Milk\r\nProduce\xB0 Apples\r\n";
     const std::pair<const char *, std::function<void(MainScreen &)>> exits[] = {
-        {"close", [](MainScreen &a) { a.Form_Unload(); }},
-        {"File, Exit", [](MainScreen &a) { a.menuClick("MU_File_Exit"); }},
+        {"close", [](MainScreen &a) { a.requestClose(); }},
+        {"File, Exit", [](MainScreen &a) { a.menu.choose("MU_File_Exit"); }},
     };
     std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the test
     rlimit normal{};

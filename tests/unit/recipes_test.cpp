@@ -140,7 +140,7 @@ TEST_F(RecipesTest, SaveMacFailureIsReportedAndNewRecipeStopsThere) {
                   "\r\n\r\nPlease try again, making sure the name contains only letters, "
                   "numbers, or spaces, and does not contain any punctuation.");
     EXPECT_EQ(CurrentRecipe, "");
-    EXPECT_TRUE(files::listFolder(dir).empty());
+    EXPECT_TRUE(std::filesystem::is_empty(dir));
 }
 
 TEST_F(RecipesTest, InstructionsRoundTripAddingOneLineEnd) {

@@ -1,5 +1,5 @@
 // Turning delivered or imported ".new" catalogue files into the catalogue.
-#include "app/main_screen.h"
+#include "catalogue/data_setup.h"
 
 #include "catalogue/catalogue_files.h"
 #include "catalogue/records.h"
@@ -8,12 +8,14 @@
 
 #include <cerrno>
 
-void MainScreen::SetUpDataFiles(int mergeWithoutAsking) {
-    using namespace catalogue;
-    const std::string itemList = g.DataPath + ItemFile;
-    const std::string itemNew = g.DataPath + ItemNewFile;
-    const std::string categoryList = g.DataPath + CategoryFile;
-    const std::string categoryNew = g.DataPath + CategoryNewFile;
+namespace catalogue {
+
+void SetUpDataFiles(platform::Dialogs &dialogs, const std::string &dataPath,
+                    int mergeWithoutAsking) {
+    const std::string itemList = dataPath + ItemFile;
+    const std::string itemNew = dataPath + ItemNewFile;
+    const std::string categoryList = dataPath + CategoryFile;
+    const std::string categoryNew = dataPath + CategoryNewFile;
     try {
         files::ensureExists(itemList);
         files::ensureExists(itemNew);
@@ -34,7 +36,7 @@ void MainScreen::SetUpDataFiles(int mergeWithoutAsking) {
         } else if (listLength > 0 && newLength > 0) {
             bool merge = mergeWithoutAsking == 1;
             if (!merge) {
-                merge = platform_.dialogs.message(
+                merge = dialogs.message(
                             {"It looks like you are installing a new version over an older "
                              "version.\r\nWould you like to merge together your existing "
                              "category and item\r\nlists with the new data that came with this "
@@ -53,7 +55,9 @@ void MainScreen::SetUpDataFiles(int mergeWithoutAsking) {
             }
         }
     } catch (const files::FileError &e) {
-        platform_.dialogs.message({text::number(e.number()) + "\r\n" + e.description(), "Grocella!",
+        dialogs.message({text::number(e.number()) + "\r\n" + e.description(), "Grocella!",
                                    platform::Buttons::OK, platform::Icon::None, 1});
     }
 }
+
+} // namespace catalogue

@@ -1,9 +1,8 @@
 // The controls of the main window's client area, each bound to its model.
-#include "app/main_screen.h"
+#include "gui/main_window.h"
 #include "platform/qt/bound_list_view.h"
 #include "platform/qt/icons.h"
 #include "platform/qt/list_models.h"
-#include "platform/qt/main_window.h"
 #include "platform/qt/qt_text.h"
 
 #include <QGroupBox>
@@ -13,12 +12,12 @@
 #include <QPushButton>
 #include <QToolButton>
 
-namespace qtui {
+namespace gui {
+
+using namespace qtui;
 
 BoundListView *MainWindow::listView(ui::ListBox &list, QWidget *parent) {
-    auto *view = new BoundListView(
-        screen_, list.name(),
-        {[&list] { return list.listIndex(); }, [&list](int i) { list.setListIndex(i); }}, parent);
+    auto *view = new BoundListView(list, parent);
     view->setModel(new ListBoxModel(list, life_, view));
     observe(list.listChanged, life_, [view](ui::ListBox::Change c, int) {
         // The model moves its current entry along with insertions and removals without
@@ -38,8 +37,10 @@ void MainWindow::buildLists() {
 
 void MainWindow::bindText(ui::TextBox &model, QLineEdit *edit) {
     if (model.maxLength > 0) edit->setMaxLength(static_cast<int>(model.maxLength));
-    QObject::connect(edit, &QLineEdit::textEdited, edit,
-                     [&model](const QString &t) { model.setText(fromQt(t)); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&model](const QString &t) {
+        model.setText(fromQt(t));
+        model.raise(ui::Event::Change);
+    });
     bind(model, edit, {.atLeastSizeHintHeight = true}, [&model, edit] {
         if (fromQt(edit->text()) != model.text()) edit->setText(toQt(model.text()));
     });
@@ -48,7 +49,9 @@ void MainWindow::bindText(ui::TextBox &model, QLineEdit *edit) {
 void MainWindow::bindText(ui::TextBox &model, QPlainTextEdit *edit) {
     auto updating = std::make_shared<bool>(false);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [&model, edit, updating] {
-        if (!*updating) model.setText(fromQtLines(edit->toPlainText()));
+        if (*updating) return;
+        model.setText(fromQtLines(edit->toPlainText()));
+        model.raise(ui::Event::Change);
     });
     bind(model, edit, {}, [&model, edit, updating] {
         if (fromQtLines(edit->toPlainText()) == model.text()) return;
@@ -67,7 +70,7 @@ void MainWindow::buildEditBox() {
         auto *button = new QPushButton(box);
         const std::string name = b->name();
         QObject::connect(button, &QPushButton::clicked, button, [this, name] {
-            screen_.buttonClick(name);
+            screen_.control(name)->raise(ui::Event::Click);
             afterEvent();
         });
         bind(*b, button, {}, [b, button] { button->setText(toQt(b->caption())); });
@@ -114,7 +117,7 @@ void MainWindow::buildRecipeTools() {
         button->setAutoRaise(false);
         const std::string name = b->name();
         QObject::connect(button, &QToolButton::clicked, button, [this, name] {
-            screen_.buttonClick(name);
+            screen_.control(name)->raise(ui::Event::Click);
             afterEvent();
         });
         bind(*b, button);
@@ -123,13 +126,7 @@ void MainWindow::buildRecipeTools() {
     label->setTextFormat(Qt::PlainText);
     bind(s.Label2, label, {}, [&s, label] { label->setText(toQt(s.Label2.caption())); });
 
-    auto &files = s.File1;
-    auto *view = new BoundListView(
-        screen_, files.name(),
-        {[&files] { return files.listIndex(); }, [&files](int i) { files.setListIndex(i); }},
-        frame);
-    view->setModel(new FileListModel(files, life_, view));
-    bind(files, view, {}, [view] { view->showCurrent(false); });
+    listView(s.File1, frame);
 }
 
-} // namespace qtui
+} // namespace gui

@@ -3,6 +3,7 @@
 // computes them; the window feeds its real sizes back so the rule computes with them.
 #pragma once
 
+#include "app/main_screen.h"
 #include "platform/qt/control_binding.h"
 #include "platform/qt/twips.h"
 
@@ -12,17 +13,21 @@
 #include <memory>
 #include <vector>
 
-class MainScreen;
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace qtui {
-
 class BoundListView;
 class MenuBinding;
 class SignalClose;
 class StatusBar;
 class ToolBar;
+} // namespace qtui
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace gui {
+
+using qtui::BindOptions;
+using qtui::Lifetime;
+using qtui::TwipsScale;
 
 class MainWindow : public QMainWindow {
   public:
@@ -50,7 +55,7 @@ class MainWindow : public QMainWindow {
               std::function<void()> extra = {});
     void bindText(ui::TextBox &model, QLineEdit *edit);
     void bindText(ui::TextBox &model, QPlainTextEdit *edit);
-    BoundListView *listView(ui::ListBox &list, QWidget *parent);
+    qtui::BoundListView *listView(ui::ListBox &list, QWidget *parent);
 
     void menuChosen(const std::string &name);
     void afterEvent();
@@ -67,11 +72,11 @@ class MainWindow : public QMainWindow {
     Lifetime life_ = std::make_shared<int>(0);
     TwipsScale scale_;
     QWidget *client_ = nullptr;
-    ToolBar *toolBar_ = nullptr;
-    StatusBar *statusBar_ = nullptr;
-    std::unique_ptr<MenuBinding> menu_;
-    SignalClose *signalClose_ = nullptr;
-    std::vector<std::unique_ptr<ControlBinding>> bindings_;
+    qtui::ToolBar *toolBar_ = nullptr;
+    qtui::StatusBar *statusBar_ = nullptr;
+    std::unique_ptr<qtui::MenuBinding> menu_;
+    qtui::SignalClose *signalClose_ = nullptr;
+    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;
     bool busy_ = false;
@@ -86,4 +91,4 @@ class MainWindow : public QMainWindow {
     int placedBorder_ = -1, placedCaption_ = -1;
 };
 
-} // namespace qtui
+} // namespace gui

@@ -1,6 +1,5 @@
-#include "platform/qt/main_window.h"
+#include "gui/main_window.h"
 
-#include "app/main_screen.h"
 #include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/signal_close.h"
@@ -15,7 +14,9 @@
 
 #include <iostream>
 
-namespace qtui {
+namespace gui {
+
+using namespace qtui;
 
 namespace {
 
@@ -70,7 +71,7 @@ void MainWindow::buildClientArea() {
     toolBar_ = new ToolBar(
         screen_.Toolbar1, life_,
         [this](const std::string &key) {
-            screen_.Toolbar1_ButtonClick(key);
+            screen_.Toolbar1.raise(ui::Event::ButtonClick, ui::EventArgs{0, key, true});
             afterEvent();
         },
         client_);
@@ -113,7 +114,7 @@ void MainWindow::feedBarHeights() {
 }
 
 void MainWindow::menuChosen(const std::string &name) {
-    screen_.menuClick(name);
+    screen_.menu.choose(name);
     afterEvent();
 }
 
@@ -212,7 +213,7 @@ void MainWindow::feedGeometry() {
     form.setWidth(scale_.fromX(f.width()));
     form.setHeight(scale_.fromY(f.height()));
     feeding_ = false;
-    screen_.guard([this] { screen_.Form_Resize(); });
+    screen_.form.raise(ui::Event::Resize);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {
@@ -234,11 +235,11 @@ void MainWindow::showEvent(QShowEvent *event) {
 void MainWindow::closeEvent(QCloseEvent *event) {
     // Closing saves the settings and today's list. When the list cannot be saved and the
     // user chooses to stay, the window stays open with the list.
-    if (!screen_.ended()) screen_.Form_Unload();
+    if (!screen_.ended()) screen_.requestClose();
     if (screen_.ended())
         event->accept();
     else
         event->ignore();
 }
 
-} // namespace qtui
+} // namespace gui

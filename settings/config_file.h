@@ -1,7 +1,7 @@
 // Reading and writing gc32.cfg, always as the whole record.
 #pragma once
 
-#include "app/config_record.h"
+#include "settings/config_record.h"
 
 #include <string>
 

@@ -1,29 +1,19 @@
-#include "app/config_record.h"
+#include "settings/config_record.h"
 
 #include "platform/text.h"
 
 #include <stdexcept>
 
-namespace {
-
-const ConfigField &lookup(std::string_view name) {
-    for (const auto &f : ConfigRecord::fields())
-        if (name == f.name) return f;
-    throw std::logic_error("unknown settings field " + std::string(name));
-}
-
-} // namespace
-
 const std::vector<ConfigField> &ConfigRecord::fields() {
     static const std::vector<ConfigField> table = {
-        {"PageOffset", 0, 2},         {"ToolTips", 150, 1},         {"TwoColumns", 151, 1},
-        {"BoldFonts", 152, 1},        {"ShowToolbar", 153, 1},      {"LargePrint", 154, 1},
-        {"WinTop", 164, 5},           {"WinLeft", 169, 5},          {"WinHeight", 174, 5},
-        {"WinWidth", 179, 5},         {"WebBackColor", 184, 20},    {"WebPageWidth", 204, 5},
-        {"WebFontColor", 210, 20},    {"WebFontSize", 230, 3},      {"IncludeList", 233, 1},
-        {"WebFont", 234, 200},        {"BackGraphicPath", 854, 200}, {"TopGraphicPath", 1054, 200},
-        {"SideGraphicPath", 1254, 200}, {"PlainBackground", 1454, 1}, {"UseTopGraphic", 1455, 1},
-        {"UseSideGraphic", 1456, 1},  {"WebFolder", 1457, 200},     {"GraphicsFolder", 1657, 200},
+        {cfg::PageOffset, "PageOffset", 0, 2},         {cfg::ToolTips, "ToolTips", 150, 1},         {cfg::TwoColumns, "TwoColumns", 151, 1},
+        {cfg::BoldFonts, "BoldFonts", 152, 1},        {cfg::ShowToolbar, "ShowToolbar", 153, 1},      {cfg::LargePrint, "LargePrint", 154, 1},
+        {cfg::WinTop, "WinTop", 164, 5},           {cfg::WinLeft, "WinLeft", 169, 5},          {cfg::WinHeight, "WinHeight", 174, 5},
+        {cfg::WinWidth, "WinWidth", 179, 5},         {cfg::WebBackColor, "WebBackColor", 184, 20},    {cfg::WebPageWidth, "WebPageWidth", 204, 5},
+        {cfg::WebFontColor, "WebFontColor", 210, 20},    {cfg::WebFontSize, "WebFontSize", 230, 3},      {cfg::IncludeList, "IncludeList", 233, 1},
+        {cfg::WebFont, "WebFont", 234, 200},        {cfg::BackGraphicPath, "BackGraphicPath", 854, 200}, {cfg::TopGraphicPath, "TopGraphicPath", 1054, 200},
+        {cfg::SideGraphicPath, "SideGraphicPath", 1254, 200}, {cfg::PlainBackground, "PlainBackground", 1454, 1}, {cfg::UseTopGraphic, "UseTopGraphic", 1455, 1},
+        {cfg::UseSideGraphic, "UseSideGraphic", 1456, 1},  {cfg::WebFolder, "WebFolder", 1457, 200},     {cfg::GraphicsFolder, "GraphicsFolder", 1657, 200},
     };
     return table;
 }
@@ -67,13 +57,13 @@ ConfigRecord ConfigRecord::fromStored(std::string_view stored, const std::string
     return r;
 }
 
-std::string ConfigRecord::field(std::string_view name) const {
-    const auto &f = lookup(name);
+std::string ConfigRecord::field(cfg::Field field) const {
+    const auto &f = info(field);
     return bytes_.substr(f.offset, f.width);
 }
 
-void ConfigRecord::setField(std::string_view name, std::string_view value) {
-    const auto &f = lookup(name);
+void ConfigRecord::setField(cfg::Field field, std::string_view value) {
+    const auto &f = info(field);
     bytes_.replace(f.offset, f.width, text::fixed(value, f.width));
 }
 

@@ -1,0 +1,27 @@
+#include "gui/application.h"
+
+#include "gui/title_window_view.h"
+
+namespace gui {
+
+Application::Application(const std::string &dataFolder, platform::Clock *clock)
+    : platform_{qt_.dialogs,   qt_.forms, qt_.printer,
+                qt_.clipboard, qt_.shell, clock ? *clock : qt_.clock},
+      screen_(std::make_unique<MainScreen>(platform_, dataFolder)) {
+    qt_.forms.add(screen_->GC_QM_Splash,
+                  [this] { return new TitleWindowView(screen_->GC_QM_Splash); });
+    window_ = std::make_unique<MainWindow>(*screen_);
+    qt_.dialogs.setParent(window_.get());
+}
+
+Application::~Application() {
+    window_.reset();
+    screen_.reset();
+}
+
+void Application::start() {
+    screen_->form.raise(ui::Event::Load);
+    if (!screen_->ended()) window_->show();
+}
+
+} // namespace gui

@@ -58,6 +58,8 @@ void Recipes::refreshFile1() {
         entries.push_back({std::move(n), false});
     v_.File1.clear();
     v_.File1.addItems(std::move(entries));
+    // The current recipe stays highlighted; nothing is loaded again.
+    if (!s_.CurrentRecipe.empty()) v_.File1.setListIndex(indexOfRecipe(s_.CurrentRecipe));
 }
 
 int Recipes::indexOfRecipe(const std::string &name) const {

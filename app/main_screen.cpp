@@ -10,6 +10,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       recipes({File1, EditorBox, TmpList, StatusBar1, menu},
               {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
               platform.dialogs, today),
+      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();

@@ -7,6 +7,7 @@
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
 #include "exchange/exchange.h"
+#include "output/output_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -59,6 +60,7 @@ class MainScreen : public ui::Window {
     shopping_list::TodayList today;
     exchange::Exchange exchange;
     recipes::Recipes recipes;
+    output::Output output;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---

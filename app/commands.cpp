@@ -179,4 +179,6 @@ void MainScreen::File1_MouseDown(int button) {
     if (button == RightButton) recipes.renameRecipe();
 }
 
-void MainScreen::EditorBox_Change() { g.RecipeTextChanged = true; }
+void MainScreen::EditorBox_Change() {
+    g.RecipeTextChanged = true;
+}

@@ -260,8 +260,8 @@ TEST_F(MainWindowTest, RecipeViewLoadsTypedInstructionsAndSavesThemOnTheNextSele
     EXPECT_EQ(files::readAll(dir + "Pie.txt"), "Bake longer.\r\n");
 
     // The picture buttons carry their pictures and tips.
-    for (const char *name : {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro",
-                             "btn_Web1", "btn_WebIndex", "btn_PageStyle"}) {
+    for (const char *name : {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro", "btn_Web1",
+                             "btn_WebIndex", "btn_PageStyle"}) {
         auto *button = window_->findChild<QAbstractButton *>(name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;

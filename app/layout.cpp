@@ -44,6 +44,7 @@ void MainScreen::Form_Resize() {
 }
 
 void MainScreen::showItemLists() {
+    recipes.saveChangedInstructions();
     EditorBox.setVisible(false);
     MacroFrame.setVisible(false);
     Toolbar1.setButtonEnabled("NewCat", true);
@@ -73,7 +74,7 @@ void MainScreen::showRecipeCollection() {
     MacroFrame.setVisible(true);
     EditorBox.setVisible(true);
     Form_Resize();
-    refreshRecipeFiles();
+    recipes.refreshFile1();
 }
 
 void MainScreen::toggleBoldFonts() {

@@ -7,6 +7,9 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
       exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      recipes({File1, EditorBox, TmpList, StatusBar1, menu},
+              {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
+              platform.dialogs, today),
       output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {

@@ -14,7 +14,8 @@ namespace {
 
 std::string joinFrom(const std::vector<Word> &w, std::size_t from) {
     std::string r;
-    for (std::size_t i = from; i < w.size(); ++i) r += (i > from ? " " : "") + w[i].text;
+    for (std::size_t i = from; i < w.size(); ++i)
+        r += (i > from ? " " : "") + w[i].text;
     return r;
 }
 
@@ -23,7 +24,8 @@ void need(const std::vector<Word> &w, std::size_t count, const char *usage) {
 }
 
 // Commands allowed before start and after the application has ended.
-const std::set<std::string> environmentCommands = {"answer", "printer", "browser", "launch", "date"};
+const std::set<std::string> environmentCommands = {"answer", "printer", "browser", "launch",
+                                                   "date"};
 
 } // namespace
 
@@ -59,8 +61,7 @@ MainScreen &Driver::app() {
 
 void Driver::needRunning(const std::string &command) {
     app();
-    if (ended_ || app_->ended())
-        throw DriverError(command + ": the application has ended");
+    if (ended_ || app_->ended()) throw DriverError(command + ": the application has ended");
 }
 
 void Driver::execute(const Words &w) {
@@ -103,7 +104,6 @@ void Driver::close(const Words &w) {
     if (w.size() == 2) {
         const auto &name = w[1].text;
         ui::Window *win = window(name);
-        if (!win && name == "ConfigForm") throw DriverError("not yet supported: close ConfigForm");
         if (!win) throw DriverError("close: no window " + name);
         if (win == app_.get()) return close(Words{w[0]});
         const auto &open = platform_.dialogs.openWindows();
@@ -131,7 +131,13 @@ void Driver::menu(const Words &w) {
         bar = &app().menu;
         item = bar->find(name);
     }
-    if (!item && name.starts_with("cmu_")) throw DriverError("not yet supported: menu " + name);
+    if (!item) {
+        // An item of a window that is not open cannot be chosen.
+        for (auto *w : app().windows())
+            if (w->menu.find(name))
+                throw DriverError("menu: " + name + " belongs to " + w->name() +
+                                  ", which is not open");
+    }
     if (!item || item->separator) throw DriverError("menu: no menu item " + name);
     if (!item->visible) throw DriverError("menu: " + name + " is hidden");
     if (!item->enabled) throw DriverError("menu: " + name + " is disabled");
@@ -162,6 +168,11 @@ void Driver::button(const Words &w) {
     // The style window's buttons come with that window.
     if (!c) throw DriverError("not yet supported: button " + name);
     if (!shown(*c)) throw DriverError("button: " + name + " is hidden");
+    if (auto *check = dynamic_cast<ui::CheckBox *>(c)) {
+        check->setChecked(!check->checked());
+        check->raise(ui::Event::Click);
+        return;
+    }
     if (!c->handles(ui::Event::Click)) throw DriverError("not yet supported: button " + name);
     c->raise(ui::Event::Click);
     ended_ = app().ended();
@@ -187,8 +198,7 @@ int Driver::number(const Word &w) {
 int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
     if (!ref.quoted && ref.text.starts_with('#')) {
         int i = number(Word{ref.text.substr(1), false});
-        if (i < 0 || i >= l.count())
-            throw DriverError(l.name() + " has no entry " + ref.text);
+        if (i < 0 || i >= l.count()) throw DriverError(l.name() + " has no entry " + ref.text);
         return i;
     }
     const std::string given = headless::toApp(ref.text);
@@ -263,7 +273,8 @@ void Driver::hover(const Words &w) {
 
 void Driver::answer(const Words &w) {
     using Kind = headless::ScriptedAnswer::Kind;
-    if (w.size() < 2) throw DriverError("usage: answer yes|no|cancel|ok|input|file|colour|font ...");
+    if (w.size() < 2)
+        throw DriverError("usage: answer yes|no|cancel|ok|input|file|colour|font ...");
     const auto &kind = w[1].text;
     headless::ScriptedAnswer a;
     a.kind = Kind::Button;
@@ -312,13 +323,19 @@ void Driver::environment(const Words &w) {
     const auto &v = w[1].text;
     if (cmd == "printer") {
         using S = headless::HeadlessPrinter::State;
-        if (v == "ok") platform_.printer.state = S::Ok;
-        else if (v == "fail") platform_.printer.state = S::Fail;
-        else if (v == "none") platform_.printer.state = S::None;
-        else throw DriverError("usage: printer ok|fail|none");
+        if (v == "ok")
+            platform_.printer.state = S::Ok;
+        else if (v == "fail")
+            platform_.printer.state = S::Fail;
+        else if (v == "none")
+            platform_.printer.state = S::None;
+        else
+            throw DriverError("usage: printer ok|fail|none");
     } else if (cmd == "browser") {
-        if (!w[1].quoted && v == "none") platform_.shell.browser.reset();
-        else platform_.shell.browser = headless::toApp(v);
+        if (!w[1].quoted && v == "none")
+            platform_.shell.browser.reset();
+        else
+            platform_.shell.browser = headless::toApp(v);
     } else if (cmd == "launch") {
         if (v != "ok" && v != "fail") throw DriverError("usage: launch ok|fail");
         platform_.shell.launchOk = v == "ok";

@@ -5,9 +5,9 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core xvfb xauth desktop-file-utils appstream dpkg-dev fakeroot file \
-           pkg-config libglib2.0-dev chromium
+           pkg-config libglib2.0-dev cups poppler-utils chromium
 
-.PHONY: deps configure build run test package bench clean format
+.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,6 +38,33 @@ package: build
 
 bench: build
 	$(BUILD)/bench/run_benchmarks.sh $(BUILD)
+
+# The libFuzzer build: its own folder, clang, everything instrumented. `make fuzz` runs
+# each target for FUZZ_SECONDS, one process at a time, on the committed corpus plus what
+# earlier runs found (kept in the build folder). Scratch files go to memory when it can.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_PACKAGES = clang libclang-rt-dev cmake make libgtest-dev libgmock-dev libbenchmark-dev
+FUZZ_TMP := $(if $(wildcard /dev/shm),/dev/shm,/tmp)
+
+fuzz-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+
+fuzz: fuzz-deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DGROCELLA_FUZZ=ON -DGROCELLA_GUI=OFF $(CCACHE)
+	cmake --build $(FUZZ_BUILD) --target fuzz_targets -j$(JOBS)
+	@for f in $(FUZZ_BUILD)/fuzz/*_fuzz; do \
+	  t=$$(basename $$f _fuzz); log=$(FUZZ_BUILD)/fuzz/$$t.log; \
+	  mkdir -p $(FUZZ_BUILD)/fuzz/work/$$t; \
+	  echo "== $$t ($(FUZZ_SECONDS) s)"; \
+	  if ! TMPDIR=$(FUZZ_TMP) $$f -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=5 \
+	      -print_final_stats=1 -artifact_prefix=$(FUZZ_BUILD)/fuzz/crash-$$t- \
+	      $(FUZZ_BUILD)/fuzz/work/$$t fuzz/corpus/$$t >$$log 2>&1; then \
+	    tail -40 $$log; exit 1; \
+	  fi; \
+	  grep number_of_executed_units $$log; \
+	done
 
 format:
 	cmake --build $(BUILD) --target format

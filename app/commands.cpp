@@ -69,6 +69,15 @@ void MainScreen::connectHandlers() {
     connect("mu_DataInformation_Click", [this] { catalogue.dataInformation(); });
     connect("mu_export_Click", [this] { exchange.exportCatalogue(); });
     connect("MU_Import_Click", [this] { exchange.importCatalogue(); });
+
+    connect("Menu_Print_Click", [this] { output.Menu_Print_Click(); });
+    connect("MU_LP_Click", [this] { output.MU_LP_Click(); });
+    connect("mu_Print2Columns_Click", [this] { output.mu_Print2Columns_Click(); });
+    connect("mu_PrintLonger_Click", [this] { output.mu_PrintLonger_Click(); });
+    connect("mu_PrintShorter_Click", [this] { output.mu_PrintShorter_Click(); });
+    connect("mu_ClipBoard_Click", [this] { output.mu_Clipboard_Click(); });
+    connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
+    connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {

@@ -7,6 +7,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
       exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
       webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
                [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,

@@ -7,6 +7,7 @@
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
 #include "exchange/exchange.h"
+#include "output/output_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -59,6 +60,7 @@ class MainScreen : public ui::Window {
     catalogue::Catalogue catalogue;
     shopping_list::TodayList today;
     exchange::Exchange exchange;
+    output::Output output;
     web::WebPages webPages;
     // The web page style window, shown modally by "Adjust Web Page Style".
     ConfigForm styleWindow;

@@ -67,15 +67,19 @@ int main(int argc, char **argv) {
     bench::makeDataFolder(folder, {500, 30000, 20000});
     NoWaitClock clock;
 
-    std::vector<double> startups;
-    for (int i = 0; i < 5; ++i) {
+    // The first window of a process also pays Qt's one-time costs (font database, style,
+    // platform plugin, the first text shaped); later windows show what a start-up costs
+    // the application itself. Both are reported, apart.
+    std::vector<double> firstStart, laterStarts;
+    for (int i = 0; i < 11; ++i) {
         auto t0 = Clock::now();
         gui::Application app(folder, &clock);
         app.start();
         settle();
-        startups.push_back(millisecondsSince(t0));
+        (i == 0 ? firstStart : laterStarts).push_back(millisecondsSince(t0));
     }
-    print("start-up to the main window filled", startups);
+    print("start-up to the main window filled, first", firstStart);
+    print("start-up to the main window filled, later", laterStarts);
 
     gui::Application app(folder, &clock);
     app.start();

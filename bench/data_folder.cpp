@@ -2,8 +2,10 @@
 
 #include "catalogue/records.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "shopping_list/today_list.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <stdexcept>
@@ -17,11 +19,11 @@ const char *const nouns[] = {"Milk",   "Butter", "Cheese", "Yogurt", "Apples",  
                              "Bread",  "Rolls",  "Rice",   "Pasta",  "Beans",   "Lentils",
                              "Coffee", "Tea",    "Juice",  "Water",  "Chicken", "Beef",
                              "Salmon", "Tuna",   "Onions", "Garlic", "Carrots", "Peppers"};
-const char *const adjectives[] = {"Organic", "Fresh",  "Frozen", "Smoked", "Dried",  "Sliced",
-                                  "Whole",   "Light",  "Spicy",  "Sweet",  "Salted", "Plain",
-                                  "Crème",   "Jalapeño", "Greek", "Wild"};
-const char *const aisles[] = {"Dairy",  "Produce", "Bakery", "Pantry", "Drinks", "Meat",
-                              "Fish",   "Frozen",  "Snacks", "Spices", "Household", "Baby"};
+const char *const adjectives[] = {"Organic", "Fresh",    "Frozen", "Smoked", "Dried",  "Sliced",
+                                  "Whole",   "Light",    "Spicy",  "Sweet",  "Salted", "Plain",
+                                  "Crème",   "Jalapeño", "Greek",  "Wild"};
+const char *const aisles[] = {"Dairy", "Produce", "Bakery", "Pantry", "Drinks",    "Meat",
+                              "Fish",  "Frozen",  "Snacks", "Spices", "Household", "Baby"};
 
 } // namespace
 
@@ -38,8 +40,8 @@ void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
     std::vector<std::string> entries;
     for (int i = 0; i < size.items; ++i) {
         const auto &cat = categories[rng() % categories.size()];
-        std::string item = std::string(adjectives[rng() % 16]) + " " + nouns[rng() % 24] + " " +
-                           std::to_string(i);
+        std::string item =
+            std::string(adjectives[rng() % 16]) + " " + nouns[rng() % 24] + " " + std::to_string(i);
         // Windows-1252 bytes for the accented adjectives.
         auto cp = text::fromUtf8(item);
         itemBytes += catalogue::ItemRecord::make(cat, cp ? *cp : item).bytes();
@@ -49,6 +51,10 @@ void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
     files::writeAtomic(folder + catalogue::CategoryFile, catBytes);
     files::writeAtomic(folder + catalogue::ItemFile, itemBytes);
     if (size.listEntries > 0) {
+        // In the order the application saves its sorted list, as a list file usually is.
+        std::stable_sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+            return text::compareNoCase(text::trim(a), text::trim(b)) < 0;
+        });
         std::vector<std::string> lines;
         for (std::size_t k = 0; k < entries.size(); ++k)
             lines.push_back((k % 7 == 0 ? "*" : "") + std::string(text::trim(entries[k])));

@@ -35,8 +35,11 @@ int Driver::run(std::istream &script) {
     try {
         while (std::getline(script, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
+            // A comment is skipped before it is split, so its text may hold a lone quote.
+            const auto first = line.find_first_not_of(" \t");
+            if (first != std::string::npos && line[first] == '#') continue;
             auto words = splitWords(line);
-            if (words.empty() || (!words[0].quoted && words[0].text.starts_with('#'))) continue;
+            if (words.empty()) continue;
             execute(words);
             out_.flush();
         }

@@ -46,12 +46,14 @@ ImportedCatalogue parseImport(std::string_view content) {
         if (line.empty()) continue;
         if (line.starts_with(CategoryMarker)) {
             // A blank name would be a category that no command can select or delete;
-            // its items are left out like those before the first category line.
-            if (text::isBlank(line.substr(3))) {
+            // its items are left out like those before the first category line. The
+            // name is tested as stored: one whose first 30 characters are spaces is blank.
+            auto name = text::fixed30(line.substr(3));
+            if (text::isBlank(name)) {
                 category.reset();
                 continue;
             }
-            category = text::fixed30(line.substr(3));
+            category = std::move(name);
             result.categories += *category;
         } else if (category) {
             result.items += *category;

@@ -8,7 +8,7 @@ PrintFont printFont(bool largePrint, bool bold) {
     return PrintFont{"Courier New", largePrint ? 12.0 : 10.0, bold};
 }
 
-void sendToPrinter(platform::Printer &printer, const Printout &printout) {
+void sendToPrinter(platform::TextDevice &printer, const Printout &printout) {
     const PrintFont *current = nullptr;
     for (const auto &document : printout) {
         if (current == nullptr || !(*current == document.font))

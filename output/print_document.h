@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace platform {
-class Printer;
+class TextDevice;
 }
 
 namespace output {
@@ -36,6 +36,6 @@ using Printout = std::vector<PrintDocument>;
 // Prints every line of every document and ends each document. The font is set before
 // the first document and again only where a document's font differs from the one
 // before. Printer failures propagate to the caller as the printer throws them.
-void sendToPrinter(platform::Printer &printer, const Printout &printout);
+void sendToPrinter(platform::TextDevice &printer, const Printout &printout);
 
 } // namespace output

@@ -10,7 +10,9 @@ namespace ui {
 
 namespace {
 
-bool lessNoCase(const std::string &a, const std::string &b) { return text::compareNoCase(a, b) < 0; }
+bool lessNoCase(const std::string &a, const std::string &b) {
+    return text::compareNoCase(a, b) < 0;
+}
 
 } // namespace
 
@@ -21,15 +23,16 @@ void ListBox::setListIndex(int i) {
     listChanged.emit(Change::Current, i);
 }
 
-std::string ListBox::currentText() const { return listIndex_ < 0 ? std::string() : text(listIndex_); }
+std::string ListBox::currentText() const {
+    return listIndex_ < 0 ? std::string() : text(listIndex_);
+}
 
 int ListBox::addItem(std::string t, bool tick) {
     int at = count();
     if (sorted_) {
-        auto pos = std::upper_bound(entries_.begin(), entries_.end(), t,
-                                    [](const std::string &v, const Entry &e) {
-                                        return lessNoCase(v, e.text);
-                                    });
+        auto pos = std::upper_bound(
+            entries_.begin(), entries_.end(), t,
+            [](const std::string &v, const Entry &e) { return lessNoCase(v, e.text); });
         at = static_cast<int>(pos - entries_.begin());
     }
     insertItem(at, std::move(t), tick);
@@ -39,14 +42,19 @@ int ListBox::addItem(std::string t, bool tick) {
 void ListBox::addItems(std::vector<Entry> batch) {
     if (batch.empty()) return;
     if (!entries_.empty()) {
-        for (auto &e : batch) addItem(std::move(e.text), e.ticked);
+        for (auto &e : batch)
+            addItem(std::move(e.text), e.ticked);
         return;
     }
     entries_ = std::move(batch);
-    for (const auto &e : entries_) indexAdd(e.text);
-    if (sorted_)
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); });
+    trimmedCounts_.reserve(entries_.size());
+    for (const auto &e : entries_)
+        indexAdd(e.text);
+    // A saved sorted list comes back in order: one pass checks it, where the sort would
+    // still compare n log n times.
+    const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
+    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), byText))
+        std::stable_sort(entries_.begin(), entries_.end(), byText);
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }
@@ -81,7 +89,9 @@ bool ListBox::containsTrimmed(std::string_view t) const {
     return trimmedCounts_.find(std::string(text::trim(t))) != trimmedCounts_.end();
 }
 
-void ListBox::indexAdd(const std::string &t) { ++trimmedCounts_[std::string(text::trim(t))]; }
+void ListBox::indexAdd(const std::string &t) {
+    ++trimmedCounts_[std::string(text::trim(t))];
+}
 
 void ListBox::indexRemove(const std::string &t) {
     auto it = trimmedCounts_.find(std::string(text::trim(t)));
@@ -96,7 +106,8 @@ void ListBox::setTicked(int i, bool t) {
 }
 
 MenuBar::~MenuBar() {
-    for (auto *m : all_) delete m;
+    for (auto *m : all_)
+        delete m;
 }
 
 MenuItem &MenuBar::add(MenuItem *parent, std::string name, std::string caption,
@@ -159,7 +170,8 @@ ToolButton *Toolbar::find(const std::string &key) {
 }
 
 void Toolbar::clearToolTips() {
-    for (auto &b : buttons) b.toolTip.clear();
+    for (auto &b : buttons)
+        b.toolTip.clear();
     changed.emit();
 }
 

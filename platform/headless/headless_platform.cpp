@@ -6,6 +6,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <chrono>
 #include <ctime>
@@ -16,30 +17,42 @@ namespace {
 
 const char *buttonsName(platform::Buttons b) {
     switch (b) {
-    case platform::Buttons::OK: return "OK";
-    case platform::Buttons::OKCancel: return "OKCancel";
-    case platform::Buttons::YesNo: return "YesNo";
-    case platform::Buttons::YesNoCancel: return "YesNoCancel";
+    case platform::Buttons::OK:
+        return "OK";
+    case platform::Buttons::OKCancel:
+        return "OKCancel";
+    case platform::Buttons::YesNo:
+        return "YesNo";
+    case platform::Buttons::YesNoCancel:
+        return "YesNoCancel";
     }
     return "OK";
 }
 
 const char *iconName(platform::Icon i) {
     switch (i) {
-    case platform::Icon::None: return "none";
-    case platform::Icon::Information: return "information";
-    case platform::Icon::Question: return "question";
-    case platform::Icon::Exclamation: return "exclamation";
+    case platform::Icon::None:
+        return "none";
+    case platform::Icon::Information:
+        return "information";
+    case platform::Icon::Question:
+        return "question";
+    case platform::Icon::Exclamation:
+        return "exclamation";
     }
     return "none";
 }
 
 const char *answerName(platform::Answer a) {
     switch (a) {
-    case platform::Answer::Ok: return "Ok";
-    case platform::Answer::Cancel: return "Cancel";
-    case platform::Answer::Yes: return "Yes";
-    case platform::Answer::No: return "No";
+    case platform::Answer::Ok:
+        return "Ok";
+    case platform::Answer::Cancel:
+        return "Cancel";
+    case platform::Answer::Yes:
+        return "Yes";
+    case platform::Answer::No:
+        return "No";
     }
     return "Ok";
 }
@@ -47,15 +60,21 @@ const char *answerName(platform::Answer a) {
 bool offered(platform::Buttons b, platform::Answer a) {
     using platform::Answer;
     switch (b) {
-    case platform::Buttons::OK: return a == Answer::Ok;
-    case platform::Buttons::OKCancel: return a == Answer::Ok || a == Answer::Cancel;
-    case platform::Buttons::YesNo: return a == Answer::Yes || a == Answer::No;
-    case platform::Buttons::YesNoCancel: return a != Answer::Ok;
+    case platform::Buttons::OK:
+        return a == Answer::Ok;
+    case platform::Buttons::OKCancel:
+        return a == Answer::Ok || a == Answer::Cancel;
+    case platform::Buttons::YesNo:
+        return a == Answer::Yes || a == Answer::No;
+    case platform::Buttons::YesNoCancel:
+        return a != Answer::Ok;
     }
     return false;
 }
 
-std::string sizeText(double size) { return text::shortestDecimal(size); }
+std::string sizeText(double size) {
+    return text::shortestDecimal(size);
+}
 
 } // namespace
 
@@ -172,11 +191,13 @@ void HeadlessDialogs::close(ui::Window &window) {
     window.form.setVisible(false);
 }
 
-ui::Window *HeadlessDialogs::modal() const { return modal_.empty() ? nullptr : modal_.back(); }
+ui::Window *HeadlessDialogs::modal() const {
+    return modal_.empty() ? nullptr : modal_.back();
+}
 
 void HeadlessPrinter::check() {
     if (state == State::Fail) throw platform::PrinterError(482, "Printer error");
-    if (state == State::None) throw platform::PrinterError(484, "Printer driver unavailable");
+    if (state == State::None) throw platform::NoPrinterError();
 }
 
 HeadlessPrinter::Document &HeadlessPrinter::current() {
@@ -205,6 +226,70 @@ void HeadlessPrinter::endDoc() {
     open_ = false;
 }
 
+void HeadlessPrinter::abortDoc() noexcept {
+    // The withdrawn document stays in the record, shown as not ended.
+    open_ = false;
+}
+
+void HeadlessPrinter::record(std::vector<Document> documents) {
+    // A document left open by the printer stays the last one of the record.
+    std::optional<Document> open;
+    if (open_) {
+        open = std::move(documents_.back());
+        documents_.pop_back();
+    }
+    for (auto &d : documents) {
+        d.number = ++counter_;
+        documents_.push_back(std::move(d));
+    }
+    if (open) documents_.push_back(std::move(*open));
+}
+
+namespace {
+
+// Collects documents as the printer does, whatever the printer's state; saving hands
+// them to the printer's record.
+class HeadlessPdfFile : public platform::PdfFile {
+  public:
+    explicit HeadlessPdfFile(HeadlessPrinter &printer) : printer_(printer) {}
+    void setFont(const std::string &name, double size, bool bold) override {
+        font_ = {0, name, size, bold, {}, false};
+    }
+    void printLine(const std::string &line) override {
+        if (!open_) documents_.push_back(font_);
+        open_ = true;
+        documents_.back().lines.push_back(line);
+    }
+    void endDoc() override {
+        if (!open_) documents_.push_back(font_);
+        documents_.back().ended = true;
+        open_ = false;
+    }
+    void abortDoc() noexcept override {
+        if (open_) documents_.pop_back();
+        open_ = false;
+    }
+    void save() override {
+        abortDoc();
+        printer_.record(std::move(documents_));
+        documents_.clear();
+    }
+
+  private:
+    HeadlessPrinter &printer_;
+    HeadlessPrinter::Document font_{0, "Arial", 10, false, {}, false};
+    std::vector<HeadlessPrinter::Document> documents_;
+    bool open_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<platform::PdfFile> HeadlessPrinter::pdfFile(const std::string &) {
+    auto file = std::make_unique<HeadlessPdfFile>(*this);
+    file->setFont(font_, size_, bold_);
+    return file;
+}
+
 void HeadlessPrinter::report(std::ostream &out) {
     if (documents_.empty()) {
         out << "printer nothing\n";
@@ -213,7 +298,8 @@ void HeadlessPrinter::report(std::ostream &out) {
     for (const auto &d : documents_) {
         out << "document " << d.number << " font=" << quote(d.font) << " size=" << sizeText(d.size)
             << " bold=" << (d.bold ? "yes" : "no") << "\n";
-        for (const auto &l : d.lines) out << "  " << quote(l) << "\n";
+        for (const auto &l : d.lines)
+            out << "  " << quote(l) << "\n";
         if (!d.ended) out << "  (not ended)\n";
     }
     // A document still being printed keeps collecting lines after this report.
@@ -237,7 +323,8 @@ bool HeadlessShell::execute(const std::string &file, const std::string &params) 
 }
 
 void HeadlessShell::report(std::ostream &out) {
-    for (const auto &l : log_) out << l << "\n";
+    for (const auto &l : log_)
+        out << l << "\n";
     log_.clear();
 }
 

@@ -3,10 +3,11 @@
 // the user is written to the transcript.
 #pragma once
 
-#include "platform/platform.h"
 #include "platform/headless/transcript.h"
+#include "platform/platform.h"
 
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,14 +19,15 @@ struct ScriptedAnswer {
     Kind kind = Kind::Button;
     bool cancel = false;
     platform::Answer button = platform::Answer::Ok;
-    std::string text;    // input text or file path, application encoding
+    std::string text; // input text or file path, application encoding
     long colour = 0;
     double size = 0;
 };
 
 class HeadlessDialogs : public platform::Dialogs, public platform::Forms {
-public:
-    HeadlessDialogs(std::ostream &out, std::string appDir) : out_(out), appDir_(std::move(appDir)) {}
+  public:
+    HeadlessDialogs(std::ostream &out, std::string appDir)
+        : out_(out), appDir_(std::move(appDir)) {}
 
     void queue(ScriptedAnswer a) { answers_.push_back(std::move(a)); }
     std::size_t pending() const { return answers_.size(); }
@@ -47,7 +49,7 @@ public:
     const std::vector<ui::Window *> &openWindows() const { return open_; }
     ui::Window *modal() const;
 
-private:
+  private:
     ScriptedAnswer take(ScriptedAnswer::Kind kind, const char *what);
     std::optional<std::string> fileDialog(const char *mode, const platform::FileDialog &d);
 
@@ -58,27 +60,35 @@ private:
     std::vector<ui::Window *> modal_;
 };
 
+// Records what is printed. "printer fail" makes every operation from the next on fail;
+// "printer none" is a machine without a printer. A PDF file saved in place of the
+// printer shows its documents in the same record, as the printer would have had them.
 class HeadlessPrinter : public platform::Printer {
-public:
+  public:
     enum class State { Ok, Fail, None };
     State state = State::Ok;
 
     void setFont(const std::string &name, double size, bool bold) override;
     void printLine(const std::string &line) override;
     void endDoc() override;
+    void abortDoc() noexcept override;
+    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path) override;
 
     // Every document since the last call, in the transcript's form.
     void report(std::ostream &out);
 
-private:
     struct Document {
-        int number;
+        int number = 0;
         std::string font;
-        double size;
-        bool bold;
+        double size = 10;
+        bool bold = false;
         std::vector<std::string> lines;
         bool ended = false;
     };
+    // Numbers the documents and adds them to the record.
+    void record(std::vector<Document> documents);
+
+  private:
     void check();
     Document &current();
 
@@ -91,17 +101,17 @@ private:
 };
 
 class HeadlessClipboard : public platform::Clipboard {
-public:
+  public:
     void clear() override { text_.reset(); }
     void setText(const std::string &t) override { text_ = t; }
     const std::optional<std::string> &text() const { return text_; }
 
-private:
+  private:
     std::optional<std::string> text_;
 };
 
 class HeadlessShell : public platform::Shell {
-public:
+  public:
     std::optional<std::string> browser; // the program associated with HTML files
     bool launchOk = true;
 
@@ -109,27 +119,27 @@ public:
     bool execute(const std::string &file, const std::string &params) override;
     void report(std::ostream &out);
 
-private:
+  private:
     std::vector<std::string> log_;
 };
 
 class VirtualClock : public platform::Clock {
-public:
+  public:
     VirtualClock();
     platform::Date date;
     platform::Date today() override { return date; }
     double elapsedSeconds() override { return seconds_; }
     void pumpEvents() override { seconds_ += 0.25; }
 
-private:
+  private:
     double seconds_ = 0;
 };
 
 // All the headless pieces together, as the application takes them.
 struct HeadlessPlatform {
     HeadlessPlatform(std::ostream &out, std::string appDir)
-        : dialogs(out, std::move(appDir)),
-          platform{dialogs, dialogs, printer, clipboard, shell, clock} {}
+        : dialogs(out, std::move(appDir)), platform{dialogs,   dialogs, printer,
+                                                    clipboard, shell,   clock} {}
     HeadlessDialogs dialogs;
     HeadlessPrinter printer;
     HeadlessClipboard clipboard;

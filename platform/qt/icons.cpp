@@ -1,5 +1,8 @@
 #include "platform/qt/icons.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -307,13 +310,53 @@ QPixmap render(const Draw &draw, int size) {
 } // namespace
 
 QIcon drawnIcon(const std::string &name) {
+    // Drawn once per process: each icon is five antialiased pictures, and every window
+    // built later (or a second main window) shares them, as QIcon copies share their data.
+    static std::unordered_map<std::string, QIcon> drawn;
+    if (drawn.empty()) qAddPostRoutine([] { drawn.clear(); }); // before Qt is gone
+    if (auto done = drawn.find(name); done != drawn.end()) return done->second;
     const auto &table = pictures();
     auto it = table.find(name);
     if (it == table.end()) return {};
     QIcon icon;
     for (int size : {16, 20, 24, 32, 48})
         icon.addPixmap(render(it->second, size));
+    drawn.emplace(name, icon);
     return icon;
+}
+
+namespace {
+
+// Sets the icon on the button's first show event, then goes.
+class IconOnShow : public QObject {
+  public:
+    IconOnShow(QAbstractButton *button, std::string name)
+        : QObject(button), button_(button), name_(std::move(name)) {
+        button->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == button_ && event->type() == QEvent::Show) {
+            button_->removeEventFilter(this);
+            button_->setIcon(drawnIcon(name_));
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    QAbstractButton *button_;
+    std::string name_;
+};
+
+} // namespace
+
+void setDrawnIconWhenShown(QAbstractButton *button, const std::string &name) {
+    if (button->isVisible())
+        button->setIcon(drawnIcon(name));
+    else
+        new IconOnShow(button, name);
 }
 
 } // namespace qtui

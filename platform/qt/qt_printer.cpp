@@ -1,81 +1,104 @@
 #include "platform/qt/qt_printer.h"
 
 #include "platform/files.h"
-#include "platform/qt/qt_text.h"
 
-#include <QFontMetrics>
-#include <QPainter>
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace qtui {
 
 namespace {
+
 constexpr int PrinterErrorNumber = 482;
-}
 
-QtPrinter::QtPrinter() {
-    setFont("Arial", 10, false);
-}
-
-QtPrinter::~QtPrinter() {
-    if (painter_) painter_->end();
-}
-
-void QtPrinter::fail() {
-    if (painter_) painter_->end();
-    painter_.reset();
-    printer_.reset();
+[[noreturn]] void fail() {
     throw platform::PrinterError(PrinterErrorNumber, "Printer error");
 }
 
-void QtPrinter::setFont(const std::string &name, double size, bool bold) {
-    font_ = QFont(toQt(name));
-    font_.setPointSizeF(size > 0 ? size : 10);
-    font_.setBold(bold);
-    if (name.find("Courier") != std::string::npos) {
-        font_.setStyleHint(QFont::TypeWriter);
-        font_.setFixedPitch(true);
+// The default printer; a machine whose print system has printers but no default uses the
+// first of them, as the user has set one up.
+QPrinterInfo defaultPrinter() {
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const auto all = QPrinterInfo::availablePrinters();
+        if (!all.isEmpty()) info = all.first();
     }
-    if (painter_) painter_->setFont(font_);
+    return info;
 }
 
-void QtPrinter::begin() {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) fail();
-    printer_ = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    printer_->setDocName(QStringLiteral("Grocella!"));
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) fail();
-    painter_->setFont(font_);
-    y_ = 0;
+} // namespace
+
+void QtPrinter::setFont(const std::string &name, double size, bool bold) {
+    font_ = {name, size, bold, {}};
 }
 
 void QtPrinter::printLine(const std::string &line) {
-    if (!painter_) begin();
-    const QFontMetrics m(painter_->font(), printer_.get());
-    const int pageHeight = printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
-    // A form feed at the start of a line starts a new page.
-    std::string_view rest(line);
-    if (rest.starts_with('\f')) {
-        if (!printer_->newPage()) fail();
-        y_ = 0;
-        rest.remove_prefix(1);
-    }
-    if (y_ + m.height() > pageHeight && y_ > 0) {
-        if (!printer_->newPage()) fail();
-        y_ = 0;
-    }
-    painter_->drawText(0, y_ + m.ascent(), toQt(rest));
-    y_ += m.lineSpacing();
+    if (!open_) open_ = font_;
+    open_->lines.push_back(line);
 }
 
 void QtPrinter::endDoc() {
-    if (!painter_) return;
-    const bool ok = painter_->end();
-    painter_.reset();
-    printer_.reset();
-    if (!ok) throw platform::PrinterError(PrinterErrorNumber, "Printer error");
+    // The document meets the printer here, so this is where a missing one is found out.
+    const QPrinterInfo info = defaultPrinter();
+    if (info.isNull()) throw platform::NoPrinterError();
+    TextDocument document = open_ ? std::move(*open_) : font_;
+    open_.reset();
+    if (document.lines.empty()) return;
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Grocella!"));
+    if (!paintDocuments(printer, {document})) fail();
+}
+
+void QtPrinter::abortDoc() noexcept {
+    open_.reset();
+}
+
+std::unique_ptr<platform::PdfFile> QtPrinter::pdfFile(const std::string &path) {
+    auto file = std::make_unique<QtPdfFile>(path);
+    file->setFont(font_.fontName, font_.size, font_.bold);
+    return file;
+}
+
+void QtPdfFile::setFont(const std::string &name, double size, bool bold) {
+    font_ = {name, size, bold, {}};
+}
+
+void QtPdfFile::printLine(const std::string &line) {
+    if (!open_) documents_.push_back(font_);
+    open_ = true;
+    documents_.back().lines.push_back(line);
+}
+
+void QtPdfFile::endDoc() {
+    if (!open_) documents_.push_back(font_);
+    open_ = false;
+}
+
+QByteArray QtPdfFile::render() const {
+    std::vector<TextDocument> whole = documents_;
+    if (open_) whole.pop_back(); // not ended: not part of the printout
+    // An ended empty document prints no sheet, as on the printer.
+    std::erase_if(whole, [](const TextDocument &d) { return d.lines.empty(); });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Grocella!"));
+        writer.setResolution(600);
+        writer.setPageLayout(pdfPageLayout());
+        if (whole.empty()) whole.push_back(font_); // a PDF file has at least one page
+        if (!paintDocuments(writer, whole)) fail();
+    }
+    return bytes;
+}
+
+void QtPdfFile::save() {
+    const QByteArray bytes = render();
+    files::writeAtomic(path_,
+                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 } // namespace qtui

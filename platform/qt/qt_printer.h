@@ -1,35 +1,48 @@
-// The default printer as a text device: lines of text top to bottom, a new page when the
-// page is full.
+// The default printer as a text device, through the print system Qt talks to (CUPS
+// here), and the PDF file that stands in for it.
+//
+// A document is collected line by line and goes to the printer only when it is ended,
+// as one job; so a failure part way, or an abort, sends nothing of it.
 #pragma once
 
 #include "platform/printer.h"
-
-#include <QFont>
+#include "platform/qt/text_pages.h"
 
 #include <memory>
-
-class QPainter;
-class QPrinter;
+#include <optional>
 
 namespace qtui {
 
 class QtPrinter : public platform::Printer {
   public:
-    QtPrinter();
-    ~QtPrinter() override;
-
     void setFont(const std::string &name, double size, bool bold) override;
     void printLine(const std::string &line) override;
     void endDoc() override;
+    void abortDoc() noexcept override;
+    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path) override;
 
   private:
-    void begin();
-    [[noreturn]] void fail();
+    TextDocument font_{"Arial", 10, false, {}};
+    std::optional<TextDocument> open_;
+};
 
-    QFont font_;
-    std::unique_ptr<QPrinter> printer_;
-    std::unique_ptr<QPainter> painter_;
-    int y_ = 0;
+class QtPdfFile : public platform::PdfFile {
+  public:
+    explicit QtPdfFile(std::string path) : path_(std::move(path)) {}
+    void setFont(const std::string &name, double size, bool bold) override;
+    void printLine(const std::string &line) override;
+    void endDoc() override;
+    void abortDoc() noexcept override { open_ = false; }
+    void save() override;
+
+    // The whole file as it would be saved.
+    QByteArray render() const;
+
+  private:
+    std::string path_;
+    TextDocument font_{"Arial", 10, false, {}};
+    std::vector<TextDocument> documents_;
+    bool open_ = false;
 };
 
 } // namespace qtui

@@ -359,15 +359,12 @@ TEST_F(MainWindowTest, ACloseThatCannotSaveTheListKeepsTheWindowOpen) {
     EXPECT_EQ(screen_->TmpList.count(), 1);
 }
 
-TEST(QtPrinter, NoDefaultPrinterIsAPrinterError) {
-    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "a printer is set up here";
+TEST(QtPrinter, NoPrinterAtAllIsFoundWhereTheDocumentMeetsIt) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
     qtui::QtPrinter printer;
-    try {
-        printer.printLine("Milk");
-        FAIL() << "printed without a printer";
-    } catch (const platform::PrinterError &e) {
-        EXPECT_EQ(e.number(), 482);
-    }
+    printer.printLine("Milk");
+    EXPECT_THROW(printer.endDoc(), platform::NoPrinterError);
+    printer.abortDoc();
 }
 
 TEST(QtDialogs, MessageBoxAnswersWithItsDefaultButton) {

@@ -45,6 +45,10 @@ TEST(Import, LenientReading) {
                                 "\r\n"
                                 "[!]   \r\n" // a blank name starts no category
                                 "Lost\r\n"
+                                "[!]" +
+                                std::string(30, ' ') +
+                                "x\r\n" // blank in its first 30 characters
+                                "Lost too\r\n"
                                 "  [!]Fish"; // trimmed first, so a category
     const auto imported = parseImport(content);
     EXPECT_EQ(imported.categories,

@@ -248,13 +248,14 @@ TEST(ListClipboard, OneAndTwoColumns) {
     EXPECT_EQ(output::listClipboardText({}, header), "My Shopping List\r\nPrinted: 03-07-2024");
 }
 
-class RecordingPrinter : public platform::Printer {
+class RecordingPrinter : public platform::TextDevice {
   public:
     void setFont(const std::string &name, double size, bool bold) override {
         log.push_back("font " + name + " " + std::to_string(int(size)) + (bold ? " bold" : ""));
     }
     void printLine(const std::string &line) override { log.push_back("line " + line); }
     void endDoc() override { log.push_back("end"); }
+    void abortDoc() noexcept override { log.push_back("abort"); }
     Lines log;
 };
 

@@ -1,0 +1,151 @@
+// Real output of the printing commands: the main window's commands answered by script,
+// printing through the Qt printer and copying to the Qt clipboard. One run saves a PDF
+// file where no printer is set up; another prints to a private CUPS queue (started by
+// private_cups.sh). The text of each page is read back with pdftotext.
+#include "app/main_screen.h"
+#include "platform/files.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/qt/qt_platform.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPrinterInfo>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text pdftotext finds on one page of a PDF file (from 1), in its layout.
+std::string pageText(const std::string &pdf, int page) {
+    const std::string command = "pdftotext -layout -f " + std::to_string(page) + " -l " +
+                                std::to_string(page) + " '" + pdf + "' - 2>/dev/null";
+    std::string text;
+    if (FILE *p = ::popen(command.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+            text.append(buf, n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+class PrintOutput : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "grocella-print-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern + "/";
+    }
+    void TearDown() override {
+        app.reset();
+        fs::remove_all(dir);
+    }
+    void start(const std::vector<std::string> &listLines) {
+        files::writeAtomic(dir + "My Shopping List.gcl", files::joinLines(listLines));
+        headless = std::make_unique<headless::HeadlessPlatform>(transcript, dir);
+        headless->clock.date = {3, 7, 2026};
+        platform = std::make_unique<platform::Platform>(
+            platform::Platform{headless->dialogs, headless->dialogs, printer, clipboard,
+                               headless->shell, headless->clock});
+        app = std::make_unique<MainScreen>(*platform, dir);
+        app->Form_Load();
+    }
+    void answer(platform::Answer button) {
+        headless::ScriptedAnswer a;
+        a.button = button;
+        headless->dialogs.queue(a);
+    }
+    void answerFile(const std::string &path) {
+        headless::ScriptedAnswer a;
+        a.kind = headless::ScriptedAnswer::Kind::File;
+        a.text = path;
+        headless->dialogs.queue(a);
+    }
+
+    std::string dir;
+    std::ostringstream transcript;
+    qtui::QtPrinter printer;
+    qtui::QtClipboard clipboard;
+    std::unique_ptr<headless::HeadlessPlatform> headless;
+    std::unique_ptr<platform::Platform> platform;
+    std::unique_ptr<MainScreen> app;
+};
+
+std::vector<std::string> longList() {
+    std::vector<std::string> lines{"*Dairy\xB0 Butter"};
+    for (int i = 10; i < 70; ++i)
+        lines.push_back("Produce\xB0 Item " + std::to_string(i));
+    return lines;
+}
+
+bool has(const std::string &text, const std::string &what) {
+    return text.find(what) != std::string::npos;
+}
+
+// Without a printer the list goes to one PDF file: its first document on page 1, the
+// continuation on page 2, each line as printed.
+TEST_F(PrintOutput, PdfFileInPlaceOfAMissingPrinterHoldsEachDocumentOnItsPages) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+    start(longList());
+    answer(platform::Answer::Yes); // category names
+    answer(platform::Answer::Yes); // save as PDF
+    answerFile("list.pdf");
+    app->menu.choose("Menu_Print");
+    ASSERT_TRUE(files::exists(dir + "list.pdf")) << transcript.str();
+    const std::string page1 = pageText(dir + "list.pdf", 1);
+    const std::string page2 = pageText(dir + "list.pdf", 2);
+    EXPECT_TRUE(has(page1, "My Shopping List")) << page1;
+    EXPECT_TRUE(has(page1, "Printed: 03-07-2026")) << page1;
+    EXPECT_TRUE(has(page1, "Dairy --------------------------")) << page1;
+    EXPECT_TRUE(has(page1, "* Butter")) << page1;
+    // 5 header lines, 2 + 1 for Dairy, 2 for Produce: the page ends after its 54th item.
+    EXPECT_TRUE(has(page1, "Item 63")) << page1;
+    EXPECT_FALSE(has(page1, "Item 64")) << page1;
+    EXPECT_TRUE(has(page2, "Item 64")) << page2;
+    EXPECT_TRUE(has(page2, "Item 69")) << page2;
+    EXPECT_FALSE(has(page2, "Item 63")) << page2;
+    EXPECT_EQ(pageText(dir + "list.pdf", 3), "");
+}
+
+// Windows-1252 text reaches the desktop's clipboard as Unicode.
+TEST_F(PrintOutput, RecipeNotesReachTheClipboardAsUnicode) {
+    start({});
+    app->g.CurrentRecipe = "Soup";
+    files::writeAtomic(dir + "Soup.txt", "Serve at 60\xB0 \x80 2\r\n");
+    answer(platform::Answer::Yes);
+    app->menu.choose("mu_ClipNotes");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Serve at 60° € 2\n"));
+}
+
+// Through a real print queue: the list printed as one job, whose document as the queue
+// received it holds the printed lines.
+TEST_F(PrintOutput, ListReachesTheDefaultCupsQueueAsOneJob) {
+    const char *spool = std::getenv("GROCELLA_CUPS_SPOOL");
+    if (!spool) GTEST_SKIP() << "run by private_cups.sh";
+    start({"*Dairy\xB0 Butter", "Dairy\xB0 Milk"});
+    answer(platform::Answer::Yes);
+    app->menu.choose("Menu_Print");
+    EXPECT_EQ(transcript.str().find("Printer not responding!"), std::string::npos);
+    const std::string job = std::string(spool) + "/d00001-001";
+    for (int i = 0; i < 100 && !files::exists(job); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(files::exists(job));
+    const std::string text = pageText(job, 1);
+    EXPECT_TRUE(has(text, "My Shopping List")) << text;
+    EXPECT_TRUE(has(text, "Dairy --------------------------")) << text;
+    EXPECT_TRUE(has(text, "* Butter")) << text;
+    EXPECT_TRUE(has(text, "Milk")) << text;
+    EXPECT_FALSE(files::exists(std::string(spool) + "/d00002-001"));
+}
+
+} // namespace

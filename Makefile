@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core xvfb xauth desktop-file-utils appstream dpkg-dev fakeroot file \
-           pkg-config libglib2.0-dev cups poppler-utils
+           pkg-config libglib2.0-dev cups poppler-utils chromium
 
 .PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
 

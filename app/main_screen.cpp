@@ -15,13 +15,20 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);
                }),
+      webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
+               [this](const std::string &address) { RunBrowser(address); }),
+      styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
+                  {[this](const std::string &address) { RunBrowser(address); },
+                   [this](const std::string &page) { showHelp(page); }}),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
     buildToolbar();
     connectHandlers();
+    connectWebHandlers();
     addWindow(GC_QM_Splash);
     addWindow(FindForm);
+    addWindow(styleWindow);
 }
 
 void MainScreen::buildControls() {

@@ -16,6 +16,8 @@
 #include "settings/config_record.h"
 #include "settings/globals.h"
 #include "shopping_list/today_list.h"
+#include "web/config_form.h"
+#include "web/web_pages.h"
 
 #include <string>
 #include <vector>
@@ -65,6 +67,9 @@ class MainScreen : public ui::Window {
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;
+    web::WebPages webPages;
+    // The web page style window, shown modally by "Adjust Web Page Style".
+    ConfigForm styleWindow;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---
@@ -97,6 +102,14 @@ class MainScreen : public ui::Window {
     // is exactly when its frame is.
     bool recipeView() const { return MacroFrame.visible() && File1.visible(); }
 
+    // Browser, help and About box.
+    void RunBrowser(const std::string &address);
+    void MU_BrowseDefault_Click();
+    void MU_HostBrowse_Click();
+    void MU_Inst_Click();
+    void MU_About_Click();
+    void mu_Configuration_Click();
+
     // --- Window operations ---
     void AdjustFonts();
     void ClearToolTips();
@@ -107,6 +120,11 @@ class MainScreen : public ui::Window {
     void buildMenus();
     void buildToolbar();
     void connectHandlers();
+    void connectWebHandlers();
+    // Starts the help viewer at `page` of the help (relative to the data folder).
+    void showHelp(const std::string &page);
+    // Where the help viewer lies: beside the running program.
+    std::string helpViewerFolder() const;
     // The menu item a toolbar key runs in the current view; nothing for an unknown key.
     const char *toolbarMenuItem(const std::string &key) const;
     void showItemLists();

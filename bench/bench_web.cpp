@@ -1,9 +1,8 @@
-// Making pages and the index for 1,000 recipes: every recipe's page written (with its
-// pictures copied beside it) and its link row added, then the index written whole.
+// "Make Pages and Index for All Recipes" for 1,000 recipes, as the menu runs it: every
+// recipe's page and link row, the pages and the index written, the pictures copied.
 // Prints figures only; nothing is asserted.
 #include "bench/support.h"
 #include "platform/files.h"
-#include "web/page_parts.h"
 #include "web/recipe_page.h"
 
 #include <cstdio>
@@ -46,20 +45,22 @@ void makeRecipes(const std::string &data) {
     }
 }
 
-double makePagesAndIndex(const std::string &data, const std::string &pages,
-                         const web::WebStyle &style) {
+// The command itself, as the menu runs it on a started application: the folder dialog
+// answered with the page folder, every recipe selected in turn, its page and link row
+// made, the index and the pages written, the pictures copied, the browser looked up.
+double makePagesAndIndex(const std::string &data, const std::string &pages) {
+    auto app = bench::startApp(data);
+    app->screen->menu.choose("mu_ShowRecipeCollection");
+    headless::ScriptedAnswer answer;
+    answer.kind = headless::ScriptedAnswer::Kind::File;
+    answer.text = pages + "index.htm";
+    app->platform.dialogs.queue(answer);
     const auto start = Clock::now();
-    std::string index;
-    const bool sideTable = web::appendPageOpening(index, style, web::PageKind::Index);
-    for (int i = 0; i < Recipes; ++i) {
-        const auto name = recipeName(i);
-        web::appendLinkRow(index, name);
-        web::MakeRecipePage(pages + name + ".htm", name, data, pages, style);
-    }
-    web::appendIndexClosing(index, sideTable);
-    files::writeAtomic(pages + "index.htm", index);
-    web::CopyGraphics(data, pages, style);
-    return millisecondsSince(start);
+    app->screen->menu.choose("mu_MakeAll");
+    const double ms = millisecondsSince(start);
+    if (app->transcript.str().find("\nerror ") != std::string::npos)
+        std::printf("the command failed:\n%s", app->transcript.str().c_str());
+    return ms;
 }
 
 // Runs the whole command `runs` times in a fresh folder under `base` and prints the
@@ -75,11 +76,9 @@ void benchIn(const std::string &base, const char *what, int runs) {
     const std::string pages = folder + "Web Pages/";
     makeRecipes(data);
     std::filesystem::create_directories(pages);
-    const auto style = web::defaultWebStyle(data);
-
     std::vector<double> ms;
     for (int run = 0; run < runs; ++run)
-        ms.push_back(makePagesAndIndex(data, pages, style));
+        ms.push_back(makePagesAndIndex(data, pages));
     std::printf("Make Pages and Index for All Recipes, %d recipes, %s\n", Recipes, what);
     std::printf("  first run (pictures copied)   %8.1f ms  (%.3f ms a page)\n", ms[0],
                 ms[0] / Recipes);

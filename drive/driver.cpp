@@ -106,7 +106,6 @@ void Driver::close(const Words &w) {
     if (w.size() == 2) {
         const auto &name = w[1].text;
         ui::Window *win = window(name);
-        if (!win && name == "ConfigForm") throw DriverError("not yet supported: close ConfigForm");
         if (!win) throw DriverError("close: no window " + name);
         if (win == app_.get()) return close(Words{w[0]});
         const auto &open = platform_.dialogs.openWindows();
@@ -134,7 +133,13 @@ void Driver::menu(const Words &w) {
         bar = &app().menu;
         item = bar->find(name);
     }
-    if (!item && name.starts_with("cmu_")) throw DriverError("not yet supported: menu " + name);
+    if (!item) {
+        // An item of a window that is not open cannot be chosen.
+        for (auto *w : app().windows())
+            if (w->menu.find(name))
+                throw DriverError("menu: " + name + " belongs to " + w->name() +
+                                  ", which is not open");
+    }
     if (!item || item->separator) throw DriverError("menu: no menu item " + name);
     if (!item->visible) throw DriverError("menu: " + name + " is hidden");
     if (!item->enabled) throw DriverError("menu: " + name + " is disabled");
@@ -165,6 +170,11 @@ void Driver::button(const Words &w) {
     // The style window's buttons come with that window.
     if (!c) throw DriverError("not yet supported: button " + name);
     if (!shown(*c)) throw DriverError("button: " + name + " is hidden");
+    if (auto *check = dynamic_cast<ui::CheckBox *>(c)) {
+        check->setChecked(!check->checked());
+        check->raise(ui::Event::Click);
+        return;
+    }
     if (!c->handles(ui::Event::Click)) throw DriverError("not yet supported: button " + name);
     c->raise(ui::Event::Click);
     ended_ = app().ended();

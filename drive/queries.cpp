@@ -41,11 +41,7 @@ ui::Control *Driver::findControl(const std::string &qualified) {
 
 ui::Control &Driver::control(const std::string &name) {
     auto *c = findControl(name);
-    if (!c) {
-        if (name == "ConfigForm" || name.starts_with("ConfigForm."))
-            throw DriverError("not yet supported: " + name);
-        throw DriverError("no control " + name);
-    }
+    if (!c) throw DriverError("no control " + name);
     return *c;
 }
 
@@ -120,8 +116,23 @@ void Driver::show(const Words &w) {
         else out_ << "clipboard empty\n";
     } else if (what == "launches") {
         platform_.shell.report(out_);
-    } else if (what == "checked" || what == "colour" || what == "picture") {
-        throw DriverError("not yet supported: show " + what);
+    } else if (what == "checked") {
+        auto name = needArg();
+        auto *check = dynamic_cast<ui::CheckBox *>(&control(name));
+        if (!check) throw DriverError(name + " is no check box");
+        out_ << "checked " << name << " " << yesNo(check->checked()) << "\n";
+    } else if (what == "colour") {
+        auto name = needArg();
+        auto &c = control(name);
+        if (!c.hasColours()) throw DriverError(name + " has no colours");
+        out_ << "colour " << name << " fore=" << c.foreColor() << " back=" << c.backColor() << "\n";
+    } else if (what == "picture") {
+        auto name = needArg();
+        auto *picture = dynamic_cast<ui::Picture *>(&control(name));
+        if (!picture) throw DriverError(name + " is no picture display");
+        out_ << "picture " << name << " "
+             << (picture->picture().empty() ? std::string("none") : quote(picture->picture()))
+             << "\n";
     } else if (w.size() == 2 && !app_ &&
                (what == "CatList" || what == "StdList" || what == "TmpList" || what == "File1")) {
         app(); // the lists exist once the application has started

@@ -1,5 +1,6 @@
 #include "gui/application.h"
 
+#include "gui/config_form_view.h"
 #include "gui/find_window_view.h"
 #include "gui/title_window_view.h"
 
@@ -11,6 +12,8 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
       screen_(std::make_unique<MainScreen>(platform_, dataFolder)) {
     qt_.forms.add(screen_->GC_QM_Splash,
                   [this] { return new TitleWindowView(screen_->GC_QM_Splash); });
+    qt_.forms.add(screen_->styleWindow,
+                  [this] { return new ConfigFormView(screen_->styleWindow); });
     window_ = std::make_unique<MainWindow>(*screen_);
     qt_.forms.add(screen_->FindForm,
                   [this] { return new FindWindowView(screen_->FindForm, window_.get()); });

@@ -95,6 +95,20 @@ public:
         changed.emit();
     }
 
+    // Text and background colours as colour numbers (red in the lowest byte), for the
+    // controls that show colours of their own (a sample label).
+    bool hasColours() const { return hasColours_; }
+    long foreColor() const { return foreColor_; }
+    long backColor() const { return backColor_; }
+    void setForeColor(long c) {
+        hasColours_ = true;
+        set(foreColor_, c);
+    }
+    void setBackColor(long c) {
+        hasColours_ = true;
+        set(backColor_, c);
+    }
+
     Twips left() const { return left_; }
     Twips top() const { return top_; }
     Twips width() const { return width_; }
@@ -131,6 +145,9 @@ private:
     std::string toolTip_;
     bool hasFont_ = false;
     Font font_;
+    bool hasColours_ = false;
+    long foreColor_ = 0;
+    long backColor_ = 0xFFFFFF;
     Twips left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
@@ -160,6 +177,29 @@ private:
 using Label = Captioned;
 using Frame = Captioned;
 using Button = Captioned;
+
+// A check box: its caption and whether it is checked. A click toggles it, then raises
+// the click event.
+class CheckBox : public Captioned {
+public:
+    using Captioned::Captioned;
+    bool checked() const { return checked_; }
+    void setChecked(bool c) { set(checked_, c); }
+
+private:
+    bool checked_ = false;
+};
+
+// A picture display: the path of the picture it shows, empty when it shows none.
+class Picture : public Control {
+public:
+    using Control::Control;
+    const std::string &picture() const { return picture_; }
+    void setPicture(std::string path) { set(picture_, std::move(path)); }
+
+private:
+    std::string picture_;
+};
 
 // A list box. A sorted one keeps entries in case-insensitive order as they are added;
 // an explicit insert stays where it was put. With checkBoxes, each entry has a tick.

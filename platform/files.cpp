@@ -166,7 +166,12 @@ void writeAtomic(const std::string &path, std::string_view content) {
     });
 }
 
-void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+namespace {
+
+// Writes `content` to a new temporary file beside `path` and closes it; with `sync`, it is
+// forced to disk first. Returns the temporary file's path. On failure nothing is left.
+std::string writeTemporary(const std::string &path, std::string_view content,
+                           const WriteCall &write, bool sync) {
     // Replacing by rename would pass over a file the user made read-only; refuse as a
     // write in place would.
     if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
@@ -201,16 +206,78 @@ void writeAtomicWith(const std::string &path, std::string_view content, const Wr
         if (n == 0) throw fail(ENOSPC);
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(f.fd) != 0) throw fail(errno);
+    if (sync && ::fsync(f.fd) != 0) throw fail(errno);
     if (::close(f.fd) != 0) {
         f.fd = -1;
         throw fail(errno);
     }
     f.fd = -1;
-    if (::rename(temp.c_str(), path.c_str()) != 0) throw fail(errno);
-    // Make the rename itself durable.
-    Fd dir{::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    return temp;
+}
+
+// Makes the renames in a folder durable.
+void syncFolder(const std::string &folder) {
+    Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0) ::fsync(dir.fd);
+}
+
+} // namespace
+
+void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    const std::string temp = writeTemporary(path, content, write, true);
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const int e = errno;
+        ::unlink(temp.c_str());
+        throw errorFromErrno(e, path);
+    }
+    syncFolder(directoryOf(path));
+}
+
+void writeAtomicBatch(const std::vector<FileContent> &writes) {
+    writeAtomicBatchWith(writes, [](int fd, const char *data, std::size_t size) {
+        return static_cast<long>(::write(fd, data, size));
+    });
+}
+
+void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write) {
+    std::vector<std::string> temps;
+    temps.reserve(writes.size());
+    auto removeTemps = [&](std::size_t from) {
+        for (std::size_t i = from; i < temps.size(); ++i)
+            ::unlink(temps[i].c_str());
+    };
+    try {
+        for (const auto &w : writes)
+            temps.push_back(writeTemporary(w.path, w.content, write, false));
+    } catch (...) {
+        removeTemps(0);
+        throw;
+    }
+    std::vector<std::string> folders;
+    for (const auto &w : writes) {
+        auto folder = directoryOf(w.path);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    // One flush of each file system for all the new files, instead of one per file.
+    for (const auto &folder : folders) {
+        Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+        if (dir.fd < 0 || ::syncfs(dir.fd) != 0) {
+            const int e = errno;
+            removeTemps(0);
+            throw errorFromErrno(e, folder);
+        }
+    }
+    // Only now does any target change: each rename replaces one file whole.
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        if (::rename(temps[i].c_str(), writes[i].path.c_str()) != 0) {
+            const int e = errno;
+            removeTemps(i);
+            throw errorFromErrno(e, writes[i].path);
+        }
+    }
+    for (const auto &folder : folders)
+        syncFolder(folder);
 }
 
 std::vector<std::string> splitLines(std::string_view s) {

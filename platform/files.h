@@ -17,7 +17,7 @@ namespace files {
 
 // A file-system failure, with the number and description the user sees.
 class FileError : public errors::Error {
-public:
+  public:
     using errors::Error::Error;
 };
 
@@ -63,6 +63,17 @@ void writeAtomic(const std::string &path, std::string_view content);
 // The same with the low-level write call supplied, so tests can simulate a full disk.
 using WriteCall = std::function<long(int fd, const char *data, std::size_t size)>;
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write);
+
+// Several files, each replaced atomically as by writeAtomic, forced to disk together:
+// every new file is written first, one flush covers them all, then each is renamed over
+// its target. A failure while writing leaves every target as it was; each target holds
+// its old content or its new content, never part of either.
+struct FileContent {
+    std::string path;
+    std::string content;
+};
+void writeAtomicBatch(const std::vector<FileContent> &writes);
+void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write);
 
 // Text lines, as a line reader sees them: a line ends at CR LF, a lone CR or a lone LF;
 // a last line without a line end still counts.

@@ -65,10 +65,8 @@ std::string recipePagePath(std::string_view pageFolder, std::string_view recipe)
     return std::string(pageFolder) + text::lower(recipe) + ".htm";
 }
 
-std::string MakeRecipePage(const std::string &path, const std::string &recipe,
-                           const std::string &dataPath, const std::string &pageFolder,
+std::string readRecipePage(const std::string &recipe, const std::string &dataPath,
                            const WebStyle &style) {
-    const auto target = pagePath(path);
     const auto instructions = files::readAll(dataPath + recipe + ".txt");
     std::string ingredients;
     if (style.includeList) {
@@ -76,7 +74,14 @@ std::string MakeRecipePage(const std::string &path, const std::string &recipe,
         files::ensureExists(ingredientFile);
         ingredients = files::readAll(ingredientFile);
     }
-    files::writeAtomic(target, recipePageText(style, recipe, instructions, ingredients));
+    return recipePageText(style, recipe, instructions, ingredients);
+}
+
+std::string MakeRecipePage(const std::string &path, const std::string &recipe,
+                           const std::string &dataPath, const std::string &pageFolder,
+                           const WebStyle &style) {
+    const auto target = pagePath(path);
+    files::writeAtomic(target, readRecipePage(recipe, dataPath, style));
     CopyGraphics(dataPath, pageFolder, style);
     return target;
 }

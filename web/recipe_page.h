@@ -21,6 +21,11 @@ std::string pagePath(std::string_view path);
 // Where the page of `recipe` lies in `pageFolder` (ending in "/").
 std::string recipePagePath(std::string_view pageFolder, std::string_view recipe);
 
+// The page text of `recipe`, read from its ".txt" and ".rcp" files in `dataPath` as
+// MakeRecipePage reads them.
+std::string readRecipePage(const std::string &recipe, const std::string &dataPath,
+                           const WebStyle &style);
+
 // Writes the page of `recipe`, read from its ".txt" and ".rcp" files in `dataPath`, to
 // `path` (its file name lower-cased), then copies the pictures into `pageFolder`. An
 // ingredient file that is missing is created empty when the list is included; a missing

@@ -262,3 +262,35 @@ TEST_F(FilesTest, ListFolderMatchesThePatternAlphabetically) {
               (std::vector<std::string>{"A.RCP", "apple.rcp", "b.rcp"}));
     EXPECT_TRUE(files::listFolder(dir + "missing/", "*.rcp").empty());
 }
+
+namespace {
+
+TEST_F(FilesTest, BatchWriteReplacesEveryFile) {
+    files::writeAtomic(dir + "a.htm", "old a");
+    files::writeAtomicBatch({{dir + "a.htm", "new a"}, {dir + "b.htm", "new b"}});
+    EXPECT_EQ(files::readAll(dir + "a.htm"), "new a");
+    EXPECT_EQ(files::readAll(dir + "b.htm"), "new b");
+    EXPECT_EQ(names(), (std::vector<std::string>{"a.htm", "b.htm"}));
+}
+
+TEST_F(FilesTest, FailedBatchWriteLeavesEveryOldFileAndNoTemporary) {
+    files::writeAtomic(dir + "a.htm", "old a");
+    files::writeAtomic(dir + "index.htm", "old index");
+    const std::vector<files::FileContent> batch = {{dir + "a.htm", std::string(300, 'a')},
+                                                   {dir + "b.htm", std::string(300, 'b')},
+                                                   {dir + "index.htm", std::string(300, 'i')}};
+    // Failing in the first, second and last file: no target has changed yet.
+    for (std::size_t limit :
+         {std::size_t{0}, std::size_t{150}, std::size_t{450}, std::size_t{899}}) {
+        EXPECT_THROW(files::writeAtomicBatchWith(batch, failingAfter(limit)), files::FileError)
+            << "after " << limit << " bytes";
+        EXPECT_EQ(files::readAll(dir + "a.htm"), "old a");
+        EXPECT_EQ(files::readAll(dir + "index.htm"), "old index");
+        EXPECT_EQ(names(), (std::vector<std::string>{"a.htm", "index.htm"}));
+    }
+    files::writeAtomicBatchWith(batch, failingAfter(900));
+    EXPECT_EQ(files::readAll(dir + "b.htm"), std::string(300, 'b'));
+    EXPECT_EQ(files::readAll(dir + "index.htm"), std::string(300, 'i'));
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+#include "gui/config_form_view.h"
+
+#include "platform/qt/qt_text.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFrame>
+#include <QImageReader>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace gui {
+
+using namespace qtui;
+
+namespace {
+
+const char *ModelProperty = "grocellaControl";
+
+QColor qtColour(long c) {
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+// The picture at `path` scaled to fit `size`, keeping its proportions; empty when it
+// cannot be read.
+QPixmap fitted(const std::string &path, QSize size) {
+    if (path.empty()) return {};
+    QImageReader reader(toQt(path));
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (image.isNull()) return {};
+    return QPixmap::fromImage(image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+} // namespace
+
+ConfigFormView::ConfigFormView(ConfigForm &form)
+    : FormView(form, nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      form_(form) {
+    scale_ = {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
+    auto *bar = new QMenuBar(this);
+    menu_ = std::make_unique<MenuBinding>(form_.menu, bar, life_,
+                                          [this](const std::string &n) { form_.menu.choose(n); });
+    const int barHeight = bar->sizeHint().height();
+    // The window's outer size is fixed; inside it, the menu bar and the client area.
+    const ui::Form &f = form_.form;
+    const QSize inside(scale_.x(f.width() - 2 * f.borderWidth),
+                       scale_.y(f.height() - 2 * f.borderWidth - f.captionHeight - f.menuHeight));
+    bar->setGeometry(0, 0, inside.width(), barHeight);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(0, barHeight, inside.width(), inside.height());
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    setFixedSize(inside.width(), barHeight + inside.height());
+
+    auto *sample = label(form_.Label1);
+    sample->setAlignment(Qt::AlignCenter);
+    sample->setAutoFillBackground(true);
+    sample->setFrameShape(QFrame::Box);
+    bind(form_.Label1, sample, [this, sample] {
+        QPalette p = sample->palette();
+        p.setColor(QPalette::Window, qtColour(form_.Label1.backColor()));
+        p.setColor(QPalette::WindowText, qtColour(form_.Label1.foreColor()));
+        sample->setPalette(p);
+    });
+    for (ui::Button *b :
+         {&form_.FontSelect, &form_.FontColorSelect, &form_.BGColorSelect, &form_.BackGraphicSelect,
+          &form_.TopGraphicSelect, &form_.SideGraphicSelect, &form_.PageWidthLess,
+          &form_.PageWidthMore, &form_.PreviewPage, &form_.SaveConfig})
+        button(*b);
+    for (ui::Picture *p : {&form_.BackGraphic, &form_.TopGraphic, &form_.SideGraphic})
+        picture(*p);
+    for (ui::CheckBox *c : {&form_.UseBackgraphicCheck, &form_.UseTopGraphicCheck,
+                            &form_.UseSideGraphicCheck, &form_.IncListCheck})
+        checkBox(*c);
+    label(form_.Label2);
+    label(form_.PageWidth)->setAlignment(Qt::AlignCenter);
+    auto *helper = label(form_.Helper);
+    helper->setWordWrap(true);
+    helper->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    helper->setFrameShape(QFrame::Panel);
+    helper->setFrameShadow(QFrame::Sunken);
+    for (ui::Control *line : {&form_.Line1, &form_.Line2}) {
+        auto *l = new QFrame(client_);
+        l->setFrameShape(QFrame::HLine);
+        l->setFrameShadow(QFrame::Sunken);
+        bind(*line, l);
+    }
+}
+
+void ConfigFormView::bind(ui::Control &model, QWidget *widget, std::function<void()> refresh) {
+    widget->setObjectName(QString::fromStdString(model.name()));
+    widget->setProperty(ModelProperty, QVariant::fromValue(static_cast<void *>(&model)));
+    widget->installEventFilter(this);
+    auto binding = std::make_unique<ControlBinding>(model, widget, scale_);
+    ControlBinding *b = binding.get();
+    bindings_.push_back(std::move(binding));
+    auto apply = [b, refresh] {
+        b->apply();
+        if (refresh) refresh();
+    };
+    observe(model.changed, life_, apply);
+    apply();
+}
+
+void ConfigFormView::button(ui::Button &model) {
+    auto *b = new QPushButton(client_);
+    QObject::connect(b, &QPushButton::clicked, b, [&model] { model.raise(ui::Event::Click); });
+    bind(model, b, [&model, b] { b->setText(toQt(model.caption())); });
+}
+
+void ConfigFormView::checkBox(ui::CheckBox &model) {
+    auto *c = new QCheckBox(client_);
+    QObject::connect(c, &QCheckBox::clicked, c, [&model](bool checked) {
+        model.setChecked(checked);
+        model.raise(ui::Event::Click);
+    });
+    bind(model, c, [&model, c] {
+        c->setText(toQt(model.caption()));
+        c->setChecked(model.checked());
+    });
+}
+
+QLabel *ConfigFormView::label(ui::Label &model) {
+    auto *l = new QLabel(client_);
+    l->setTextFormat(Qt::PlainText);
+    bind(model, l, [&model, l] { l->setText(toQt(model.caption())); });
+    return l;
+}
+
+void ConfigFormView::picture(ui::Picture &model) {
+    auto *l = new QLabel(client_);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    auto shown = std::make_shared<std::string>("\n"); // no path ever looks like this
+    bind(model, l, [&model, l, shown] {
+        if (*shown == model.picture()) return;
+        *shown = model.picture();
+        l->setPixmap(fitted(model.picture(), l->contentsRect().size()));
+    });
+}
+
+bool ConfigFormView::eventFilter(QObject *watched, QEvent *event) {
+    const auto type = event->type();
+    if (type != QEvent::Enter && type != QEvent::MouseMove)
+        return FormView::eventFilter(watched, event);
+    if (watched == client_) {
+        // The free area: no control under the pointer.
+        const auto *move = dynamic_cast<QMouseEvent *>(event);
+        const QPoint at =
+            move ? move->position().toPoint() : client_->mapFromGlobal(QCursor::pos());
+        if (!client_->childAt(at)) form_.form.raise(ui::Event::MouseMove);
+    } else if (type == QEvent::Enter) {
+        if (auto *model =
+                static_cast<ui::Control *>(watched->property(ModelProperty).value<void *>()))
+            model->raise(ui::Event::MouseMove);
+    }
+    return FormView::eventFilter(watched, event);
+}
+
+} // namespace gui

@@ -1,0 +1,119 @@
+// The style window as a person meets it: opened from the main window, modal and of fixed
+// size, showing what its model holds, the help line following the pointer, and the font
+// dialog driven through to a saved setting.
+#include "gui/application.h"
+#include "platform/files.h"
+#include "settings/config_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class QuickClock : public platform::Clock {
+  public:
+    platform::Date today() override { return {3, 7, 2026}; }
+    double elapsedSeconds() override { return seconds_; }
+    void pumpEvents() override { seconds_ += 0.5; }
+
+  private:
+    double seconds_ = 0;
+};
+
+// A 1 x 1 GIF picture.
+const char Gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
+                   "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
+
+class ConfigFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("grocella-style-" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "graphics");
+        dir_ = folder_.string() + "/";
+        files::writeAtomic(dir_ + "graphics/topsample.gif", std::string(Gif, sizeof Gif - 1));
+        app_ = std::make_unique<gui::Application>(dir_, &clock_);
+        app_->start();
+        app_->screen().menu.choose("mu_Configuration");
+        QCoreApplication::processEvents();
+        view_ = app_->qt().forms.widget(app_->screen().styleWindow);
+    }
+    void TearDown() override {
+        app_.reset();
+        fs::remove_all(folder_);
+    }
+    template <typename T> T *child(const char *name) { return view_->findChild<T *>(name); }
+
+    fs::path folder_;
+    std::string dir_;
+    QuickClock clock_;
+    std::unique_ptr<gui::Application> app_;
+    QWidget *view_ = nullptr;
+};
+
+TEST_F(ConfigFormTest, OpensModalOfFixedSizeShowingTheSettings) {
+    ASSERT_NE(view_, nullptr);
+    EXPECT_TRUE(view_->isVisible());
+    EXPECT_EQ(view_->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(view_->windowTitle(), QStringLiteral("Grocella! - Web Page Style Settings"));
+    EXPECT_EQ(view_->minimumSize(), view_->maximumSize());
+    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("Arial"));
+    EXPECT_EQ(child<QLabel>("PageWidth")->text(), QStringLiteral("640"));
+    EXPECT_TRUE(child<QCheckBox>("UseTopGraphicCheck")->isChecked());
+    EXPECT_EQ(child<QPushButton>("BGColorSelect")->text(), QStringLiteral("Background Color"));
+    // The top picture loads; the others are missing and leave their displays empty.
+    EXPECT_FALSE(child<QLabel>("TopGraphic")->pixmap().isNull());
+    EXPECT_TRUE(child<QLabel>("SideGraphic")->pixmap().isNull());
+
+    // The pointer over a control explains it; a click on a check box reaches the model.
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(child<QPushButton>("PageWidthMore"), &enter);
+    EXPECT_EQ(child<QLabel>("Helper")->text(),
+              QStringLiteral("Click to increase page width by 10."));
+    child<QPushButton>("PageWidthMore")->click();
+    EXPECT_EQ(child<QLabel>("PageWidth")->text(), QStringLiteral(" 650"));
+    child<QCheckBox>("UseTopGraphicCheck")->click();
+    EXPECT_FALSE(app_->screen().styleWindow.UseTopGraphicCheck.checked());
+
+    // The close box leaves without writing.
+    EXPECT_TRUE(view_->close());
+    EXPECT_FALSE(app_->screen().styleWindow.form.visible());
+}
+
+TEST_F(ConfigFormTest, FontChosenInTheDialogIsSaved) {
+    ASSERT_NE(view_, nullptr);
+    bool answered = false;
+    QTimer::singleShot(0, [&answered] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPointSize(12);
+        dialog->setCurrentFont(f);
+        answered = true;
+        dialog->accept();
+    });
+    child<QPushButton>("FontSelect")->click();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(child<QLabel>("Label1")->text(), QStringLiteral("DejaVu Sans - 12"));
+    EXPECT_EQ(child<QLabel>("Label1")->font().family(), QStringLiteral("DejaVu Sans"));
+
+    child<QPushButton>("SaveConfig")->click();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app_->screen().styleWindow.form.visible());
+    const auto stored = config_file::load(dir_);
+    EXPECT_EQ(stored.field(cfg::WebFont).substr(0, 12), "DejaVu Sans ");
+    EXPECT_EQ(stored.field(cfg::WebFontSize), "105");
+}
+
+} // namespace

@@ -58,6 +58,7 @@ void MainScreen::connectHandlers() {
     connect("mu_SelectList_Click", [this] { today.selectList(); });
     connect("mu_ClearList_Click", [this] { today.clearList(); });
     connect("mu_OneTime_Click", [this] { today.addOneTimeItem(); });
+    connect("mu_FindItem_Click", [this] { FindForm.open(); });
 
     connect("mu_NewCategory_Click", [this] { catalogue.newCategory(); });
     connect("mu_EditCategory_Click", [this] { catalogue.editCategory(); });

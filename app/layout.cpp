@@ -60,6 +60,8 @@ void MainScreen::showItemLists() {
 void MainScreen::showRecipeCollection() {
     // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
     if (MoveBox.visible()) catalogue.cancelEdit();
+    // So is the find box, whose command the recipe view does not offer.
+    FindForm.close();
     Toolbar1.setButtonEnabled("NewCat", false);
     Toolbar1.setButtonEnabled("NewItem", false);
     Toolbar1.setButtonEnabled("Recipes", false);
@@ -115,4 +117,7 @@ void MainScreen::ClearToolTips() {
     for (auto *c : controls())
         if (c->hasToolTip()) c->setToolTip("");
     Toolbar1.clearToolTips();
+    // The find box opens over this window and follows its option.
+    for (auto *c : FindForm.controls())
+        if (c->hasToolTip()) c->setToolTip("");
 }

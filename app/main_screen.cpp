@@ -8,12 +8,17 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
             platform.dialogs, catalogue),
       exchange({form}, platform.dialogs, g.DataPath, catalogue),
       output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
+               [this](std::string_view category, std::string_view item) {
+                   today.addFromCatalogue(category, item);
+               }),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
     buildToolbar();
     connectHandlers();
     addWindow(GC_QM_Splash);
+    addWindow(FindForm);
     addWindow(output.preview);
 }
 
@@ -106,6 +111,7 @@ void MainScreen::buildMenus() {
     m.add(items, "mu_ShowItemLists", "Show Item Lists", "Ctrl+I");
     m.separator(items, "line456");
     m.add(items, "mu_OneTime", "One-Time Item");
+    m.add(items, "mu_FindItem", "Find Item...", "Ctrl+F");
     m.separator(items, "line607");
     m.add(items, "mu_NewItem", "New Item");
     m.add(items, "mu_EditItem", "Edit Item");

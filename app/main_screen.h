@@ -6,6 +6,7 @@
 
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "output/output_commands.h"
 #include "platform/controls.h"
@@ -59,6 +60,9 @@ class MainScreen : public ui::Window {
     shopping_list::TodayList today;
     exchange::Exchange exchange;
     output::Output output;
+
+    // The find box ("Find Item..."), over this window.
+    catalogue::FindWindow FindForm;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---

@@ -1,5 +1,6 @@
 #include "gui/application.h"
 
+#include "gui/find_window_view.h"
 #include "gui/print_preview_view.h"
 #include "gui/title_window_view.h"
 
@@ -12,6 +13,8 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
     qt_.forms.add(screen_->GC_QM_Splash,
                   [this] { return new TitleWindowView(screen_->GC_QM_Splash); });
     window_ = std::make_unique<MainWindow>(*screen_);
+    qt_.forms.add(screen_->FindForm,
+                  [this] { return new FindWindowView(screen_->FindForm, window_.get()); });
     qt_.forms.add(screen_->output.preview, [this] {
         return makePrintPreviewView(screen_->output.preview, qt_.forms, window_.get());
     });

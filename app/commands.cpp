@@ -99,6 +99,7 @@ void MainScreen::connectHandlers() {
     connect("mu_ClipBoard_Click", [this] { output.mu_Clipboard_Click(); });
     connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
     connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
+    connect("mu_PrintPreview_Click", [this] { output.mu_PrintPreview_Click(recipeView()); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {

@@ -29,6 +29,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     addWindow(GC_QM_Splash);
     addWindow(FindForm);
     addWindow(styleWindow);
+    addWindow(output.preview);
 }
 
 void MainScreen::buildControls() {
@@ -106,6 +107,7 @@ void MainScreen::buildMenus() {
     m.separator(file, "line12");
     m.add(file, "Menu_Print", "Print Shopping List", "Ctrl+P");
     m.add(file, "mu_PrintRecipe", "Print Recipe");
+    m.add(file, "mu_PrintPreview", "Print Preview", "Ctrl+Shift+P");
     m.add(file, "mu_ClipBoard", "Copy Current List to Clipboard");
     m.add(file, "mu_ClipNotes", "Copy Current Recipe Notes to Clipboard");
     m.separator(file, "line76");

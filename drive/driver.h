@@ -46,6 +46,7 @@ private:
     void showLayout();
     void showConfig();
     void showGlobals();
+    void showPreview();
 
     // Helpers.
     MainScreen &app();

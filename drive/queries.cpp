@@ -110,6 +110,9 @@ void Driver::show(const Words &w) {
         out_ << "pointer " << (app().form.busyPointer() ? "busy" : "normal") << "\n";
     } else if (what == "printer") {
         platform_.printer.report(out_);
+    } else if (what == "preview") {
+        if (w.size() != 2) throw DriverError("usage: show preview");
+        showPreview();
     } else if (what == "clipboard") {
         const auto &t = platform_.clipboard.text();
         if (t) out_ << "clipboard " << quote(*t) << "\n";

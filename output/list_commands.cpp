@@ -60,13 +60,17 @@ bool Output::ask(const std::string &question, const std::string &title) {
 }
 
 void Output::Menu_Print_Click() {
+    PrintRun run = newRun();
+    printListCommand(run);
+    run.finish();
+}
+
+void Output::printListCommand(PrintRun &run) {
     if (v_.TmpList.count() == 0) {
         inform("Please build a list to print.");
         return;
     }
-    PrintRun run = newRun();
     PrintTempList(run);
-    run.finish();
 }
 
 std::optional<bool> Output::askIncludeCategories() {

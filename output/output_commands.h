@@ -5,6 +5,7 @@
 #pragma once
 
 #include "output/list_layout.h"
+#include "output/print_preview.h"
 #include "output/print_run.h"
 #include "output/word_wrap.h"
 #include "platform/controls.h"
@@ -31,7 +32,7 @@ class Output {
     Output(OutputView view, Globals &globals, ConfigRecord &config, platform::Platform &platform,
            std::function<void()> saveConfig)
         : v_(view), g_(globals), config_(config), platform_(platform),
-          saveConfig_(std::move(saveConfig)) {}
+          saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {}
 
     // Printing today's list.
     void Menu_Print_Click();
@@ -54,7 +55,15 @@ class Output {
     bool SimplePrint(PrintRun &run, std::string_view text, const WrapOptions &options);
     void mu_ClipNotes_Click();
 
+    // Shows in `preview` the pages the Print command of the current view would print,
+    // after the same messages and questions; nothing when that command would print nothing.
+    void mu_PrintPreview_Click(bool recipeView);
+
   private:
+    // The Print commands up to the printer: their messages and questions, then the
+    // printouts sent through `run`.
+    void printListCommand(PrintRun &run);
+    void printRecipeCommand(PrintRun &run);
     bool largePrint() const;
     PrintFont font() const;
     ListHeader header() const;
@@ -74,6 +83,10 @@ class Output {
     ConfigRecord &config_;
     platform::Platform &platform_;
     std::function<void()> saveConfig_;
+
+  public:
+    // The print preview window.
+    PrintPreview preview;
 };
 
 } // namespace output

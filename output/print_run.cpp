@@ -10,6 +10,11 @@ void reportPrinterFailure(platform::Dialogs &dialogs) {
 }
 
 bool PrintRun::send(const Printout &printout, const std::string &name) {
+    if (collected_) {
+        for (const auto &document : printout)
+            if (!document.lines.empty()) collected_->push_back(document);
+        return true;
+    }
     if (pdf_) {
         sendToPrinter(*pdf_, printout);
         return true;

@@ -30,6 +30,11 @@ class PrintRun {
     // Writes the PDF file when the printouts went to one; the command ends after it.
     void finish();
 
+    // From here on the printouts are kept in `into`, in the order they come, instead of
+    // going to the printer: what a preview shows. Empty documents are left out, as the
+    // printer prints nothing for them.
+    void collectInto(Printout &into) { collected_ = &into; }
+
   private:
     bool choosePdfFile(const std::string &name);
 
@@ -38,6 +43,7 @@ class PrintRun {
     ui::Form &form_;
     std::string folder_;
     std::unique_ptr<platform::PdfFile> pdf_;
+    Printout *collected_ = nullptr;
 };
 
 // "Printer not responding!", titled "Printer error...".

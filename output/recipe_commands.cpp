@@ -27,6 +27,12 @@ bool Output::SimplePrint(PrintRun &run, std::string_view text, const WrapOptions
 }
 
 void Output::mu_PrintRecipe_Click() {
+    PrintRun run = newRun();
+    printRecipeCommand(run);
+    run.finish();
+}
+
+void Output::printRecipeCommand(PrintRun &run) {
     if (text::isBlank(g_.CurrentRecipe)) {
         inform("Please select a recipe to print.");
         return;
@@ -43,11 +49,9 @@ void Output::mu_PrintRecipe_Click() {
     options.width = large ? 60 : 70;
     options.pageLines = pageLength(large, config_.pageOffset());
     options.font = font();
-    PrintRun run = newRun();
     // A recipe that could not be printed ends the command: its list is not printed alone.
     if (SimplePrint(run, v_.EditorBox.text(), options) && answer == platform::Answer::Yes)
         PrintTempList(run);
-    run.finish();
 }
 
 void Output::mu_ClipNotes_Click() {

@@ -17,8 +17,8 @@ constexpr int PrinterErrorNumber = 482;
     throw platform::PrinterError(PrinterErrorNumber, "Printer error");
 }
 
-// The default printer; a machine whose print system has printers but no default uses the
-// first of them, as the user has set one up.
+} // namespace
+
 QPrinterInfo defaultPrinter() {
     QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -27,8 +27,6 @@ QPrinterInfo defaultPrinter() {
     }
     return info;
 }
-
-} // namespace
 
 void QtPrinter::setFont(const std::string &name, double size, bool bold) {
     font_ = {name, size, bold, {}};

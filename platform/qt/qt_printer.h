@@ -8,10 +8,16 @@
 #include "platform/printer.h"
 #include "platform/qt/text_pages.h"
 
+#include <QPrinterInfo>
+
 #include <memory>
 #include <optional>
 
 namespace qtui {
+
+// The default printer; a machine whose print system has printers but no default uses the
+// first of them, as the user has set one up. Null when there is none.
+QPrinterInfo defaultPrinter();
 
 class QtPrinter : public platform::Printer {
   public:

@@ -3,12 +3,15 @@
 // file where no printer is set up; another prints to a private CUPS queue (started by
 // private_cups.sh). The text of each page is read back with pdftotext.
 #include "app/main_screen.h"
+#include "gui/print_preview_view.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/qt/print_preview_dialog.h"
 #include "platform/qt/qt_platform.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 
 #include <gtest/gtest.h>
@@ -37,6 +40,28 @@ std::string pageText(const std::string &pdf, int page) {
         ::pclose(p);
     }
     return text;
+}
+
+// The number of pages of a PDF file, as pdfinfo counts them; 0 when it is not one.
+int pageCount(const std::string &pdf) {
+    int pages = 0;
+    const std::string command = "pdfinfo '" + pdf + "' 2>/dev/null";
+    if (FILE *p = ::popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, p))
+            if (std::sscanf(line, "Pages: %d", &pages) == 1) break;
+        ::pclose(p);
+    }
+    return pages;
+}
+
+// The text of every page of the PDF files, in order.
+std::vector<std::string> pagesOf(const std::vector<std::string> &pdfs) {
+    std::vector<std::string> pages;
+    for (const auto &pdf : pdfs)
+        for (int i = 1, n = pageCount(pdf); i <= n; ++i)
+            pages.push_back(pageText(pdf, i));
+    return pages;
 }
 
 class PrintOutput : public ::testing::Test {
@@ -72,8 +97,28 @@ class PrintOutput : public ::testing::Test {
         headless->dialogs.queue(a);
     }
 
+    // The print preview window the command opened, its pages painted as it shows them,
+    // then printed by its own print call to a PDF file at `path`; returns the number of
+    // pages the window showed.
+    int previewAndSave(const std::string &path) {
+        EXPECT_TRUE(app->output.preview.form.visible()) << transcript.str();
+        std::unique_ptr<QWidget> view(
+            gui::makePrintPreviewView(app->output.preview, forms, nullptr));
+        auto *dialog = dynamic_cast<qtui::PrintPreviewDialog *>(view.get());
+        if (!dialog) return -1;
+        dialog->show();
+        QCoreApplication::processEvents();
+        dialog->pages()->updatePreview();
+        const int shown = dialog->pages()->pageCount();
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(QString::fromStdString(path));
+        dialog->pages()->print();
+        return shown;
+    }
+
     std::string dir;
     std::ostringstream transcript;
+    qtui::QtForms forms;
     qtui::QtPrinter printer;
     qtui::QtClipboard clipboard;
     std::unique_ptr<headless::HeadlessPlatform> headless;
@@ -146,6 +191,58 @@ TEST_F(PrintOutput, ListReachesTheDefaultCupsQueueAsOneJob) {
     EXPECT_TRUE(has(text, "* Butter")) << text;
     EXPECT_TRUE(has(text, "Milk")) << text;
     EXPECT_FALSE(files::exists(std::string(spool) + "/d00002-001"));
+}
+
+// Previewed and printed with the same answers, a long list with a continuation shows in
+// the preview exactly the pages the printer path gives: without a printer the PDF file
+// offered in its place, with the same page count and the same text on every page.
+TEST_F(PrintOutput, PreviewShowsThePagesOfThePdfFileInPlaceOfAMissingPrinter) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+    start(longList());
+    answer(platform::Answer::Yes); // category names
+    app->menu.choose("mu_PrintPreview");
+    const int shown = previewAndSave(dir + "preview.pdf");
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes); // save as PDF
+    answerFile("list.pdf");
+    app->menu.choose("Menu_Print");
+    const auto printed = pagesOf({dir + "list.pdf"});
+    ASSERT_EQ(printed.size(), 2u) << transcript.str();
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(pagesOf({dir + "preview.pdf"}), printed);
+}
+
+// With a print queue, the preview's pages are those of the jobs the queue receives, the
+// first page of the list and its continuation each a job of its own.
+TEST_F(PrintOutput, PreviewShowsThePagesTheCupsQueueReceives) {
+    const char *spool = std::getenv("GROCELLA_CUPS_SPOOL");
+    if (!spool) GTEST_SKIP() << "run by private_cups.sh";
+    start(longList());
+    answer(platform::Answer::Yes);
+    app->menu.choose("mu_PrintPreview");
+    const int shown = previewAndSave(dir + "preview.pdf");
+    // The queue numbers jobs on from those of earlier tests.
+    auto jobFile = [&](int job) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/d%05d-001", job);
+        return std::string(spool) + name;
+    };
+    int before = 0;
+    while (files::exists(jobFile(before + 1)))
+        ++before;
+    answer(platform::Answer::Yes);
+    app->menu.choose("Menu_Print");
+    std::vector<std::string> jobs;
+    for (int job = before + 1; job <= before + 2; ++job) {
+        jobs.push_back(jobFile(job));
+        for (int i = 0; i < 100 && !files::exists(jobs.back()); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ASSERT_TRUE(files::exists(jobs.back()));
+    }
+    const auto printed = pagesOf(jobs);
+    ASSERT_EQ(printed.size(), 2u);
+    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(pagesOf({dir + "preview.pdf"}), printed);
 }
 
 } // namespace

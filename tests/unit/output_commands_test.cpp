@@ -229,3 +229,44 @@ TEST_F(OutputCommandsTest, PrintOptionsAreStored) {
 }
 
 } // namespace
+
+namespace {
+
+// The preview's documents in the printer's report form.
+std::string previewed(const output::Printout &documents) {
+    headless::HeadlessPrinter pages;
+    std::vector<headless::HeadlessPrinter::Document> recorded;
+    for (const auto &d : documents)
+        recorded.push_back({0, d.font.name, d.font.size, d.font.bold, d.lines, true});
+    pages.record(std::move(recorded));
+    std::ostringstream out;
+    pages.report(out);
+    return out.str();
+}
+
+} // namespace
+
+// In the recipe view the preview asks what "Print Recipe" asks and holds the documents it
+// then prints with the same answers: the recipe, and the list after it (large print
+// here). It works without a printer and prints nothing.
+TEST_F(OutputCommandsTest, RecipePreviewHoldsWhatPrintRecipeSendsWithoutUsingThePrinter) {
+    start(dairy);
+    app->menu.choose("MU_LP");
+    app->menu.choose("mu_ShowRecipeCollection");
+    selectRecipe("Pancakes", "Mix well.\r\nFry.");
+    headless->printer.state = headless::HeadlessPrinter::State::None;
+    answer(platform::Answer::Yes); // the list too
+    answer(platform::Answer::Yes); // category names
+    app->menu.choose("mu_PrintPreview");
+    EXPECT_EQ(printed(), "printer nothing\n");
+    ASSERT_TRUE(app->output.preview.form.visible()) << transcript.str();
+    ASSERT_EQ(app->output.preview.documents.size(), 2u);
+    EXPECT_EQ(app->output.preview.documents[0].font.size, 12);
+    EXPECT_FALSE(app->form.busyPointer());
+
+    headless->printer.state = headless::HeadlessPrinter::State::Ok;
+    answer(platform::Answer::Yes);
+    answer(platform::Answer::Yes);
+    app->menu.choose("mu_PrintRecipe");
+    EXPECT_EQ(previewed(app->output.preview.documents), printed());
+}

@@ -2,7 +2,7 @@
 // reaches the menu's commands. They route; the subsystems do the work.
 #include "app/main_screen.h"
 
-#include "platform/files.h"
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +24,7 @@ constexpr ToolbarRoute toolbarRoutes[] = {
 };
 
 constexpr int Enter = 13, Delete = 46, RightButton = 2;
+constexpr int KeyEnd = 35, KeyHome = 36, KeyUp = 38, KeyDown = 40;
 
 } // namespace
 
@@ -55,9 +56,29 @@ void MainScreen::connectHandlers() {
     connect("mu_ToolbarToggle_Click", [this] { toggleToolbar(); });
     connect("MU_TT_Click", [this] { toggleToolTips(); });
 
+    // Recipes: the menu items and the picture buttons of the recipe view run the same
+    // commands; the web buttons run their menu items' commands once those exist.
+    connect("File1_Click", [this] { recipes.File1_Click(); });
+    connect("File1_KeyDown", [this](ui::EventArgs &a) { File1_KeyDown(a.code); });
+    connect("File1_MouseDown", [this](ui::EventArgs &a) { File1_MouseDown(a.code); });
+    connect("EditorBox_Change", [this] { EditorBox_Change(); });
+    for (const char *name : {"mu_NewRecipe_Click", "NewRecipeButton_Click"})
+        connect(name, [this] { recipes.newRecipe(); });
+    for (const char *name : {"mu_DeleteRecipe_Click", "DeleteRecipe_Click"})
+        connect(name, [this] { recipes.deleteRecipe(); });
+    for (const char *name : {"mu_SaveIngredientList_Click", "SaveMacro_Click"})
+        connect(name, [this] { recipes.saveIngredientList(); });
+    for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
+        connect(name, [this] { recipes.getIngredientList(); });
+    connect("mu_ReNameRecipe_Click", [this] { recipes.renameRecipe(); });
+    connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
+    connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
+    connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
+
     connect("mu_SelectList_Click", [this] { today.selectList(); });
     connect("mu_ClearList_Click", [this] { today.clearList(); });
     connect("mu_OneTime_Click", [this] { today.addOneTimeItem(); });
+    connect("mu_FindItem_Click", [this] { FindForm.open(); });
 
     connect("mu_NewCategory_Click", [this] { catalogue.newCategory(); });
     connect("mu_EditCategory_Click", [this] { catalogue.editCategory(); });
@@ -128,9 +149,37 @@ void MainScreen::TmpList_MouseDown(int button) {
     if (button == RightButton) today.modifyCurrent(false);
 }
 
-void MainScreen::refreshRecipeFiles() {
-    std::vector<ui::ListBox::Entry> entries;
-    for (auto &name : files::listFolder(g.DataPath, "*.rcp")) entries.push_back({name});
-    File1.clear();
-    File1.addItems(std::move(entries));
+// An arrow key, Home or End moves the current recipe as a click on it would.
+void MainScreen::File1_KeyDown(int keyCode) {
+    const int last = File1.count() - 1;
+    if (last < 0) return;
+    const int current = File1.listIndex();
+    int next = current;
+    switch (keyCode) {
+    case KeyUp:
+        next = current < 0 ? 0 : std::max(current - 1, 0);
+        break;
+    case KeyDown:
+        next = std::min(current + 1, last);
+        break;
+    case KeyHome:
+        next = 0;
+        break;
+    case KeyEnd:
+        next = last;
+        break;
+    default:
+        return;
+    }
+    if (next == current) return;
+    File1.setListIndex(next);
+    recipes.File1_Click();
+}
+
+void MainScreen::File1_MouseDown(int button) {
+    if (button == RightButton) recipes.renameRecipe();
+}
+
+void MainScreen::EditorBox_Change() {
+    g.RecipeTextChanged = true;
 }

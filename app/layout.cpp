@@ -44,6 +44,7 @@ void MainScreen::Form_Resize() {
 }
 
 void MainScreen::showItemLists() {
+    recipes.saveChangedInstructions();
     EditorBox.setVisible(false);
     MacroFrame.setVisible(false);
     Toolbar1.setButtonEnabled("NewCat", true);
@@ -60,6 +61,8 @@ void MainScreen::showItemLists() {
 void MainScreen::showRecipeCollection() {
     // The "Edit Item" box belongs to the item view: leaving it closes the box as Cancel does.
     if (MoveBox.visible()) catalogue.cancelEdit();
+    // So is the find box, whose command the recipe view does not offer.
+    FindForm.close();
     Toolbar1.setButtonEnabled("NewCat", false);
     Toolbar1.setButtonEnabled("NewItem", false);
     Toolbar1.setButtonEnabled("Recipes", false);
@@ -71,7 +74,7 @@ void MainScreen::showRecipeCollection() {
     MacroFrame.setVisible(true);
     EditorBox.setVisible(true);
     Form_Resize();
-    refreshRecipeFiles();
+    recipes.refreshFile1();
 }
 
 void MainScreen::toggleBoldFonts() {
@@ -115,4 +118,7 @@ void MainScreen::ClearToolTips() {
     for (auto *c : controls())
         if (c->hasToolTip()) c->setToolTip("");
     Toolbar1.clearToolTips();
+    // The find box opens over this window and follows its option.
+    for (auto *c : FindForm.controls())
+        if (c->hasToolTip()) c->setToolTip("");
 }

@@ -7,13 +7,21 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       today({TmpList, StdList, CatEdit, StatusBar1}, {g.CurrentListFile, g.CurrentListName},
             platform.dialogs, catalogue),
       exchange({form}, platform.dialogs, g.DataPath, catalogue),
+      recipes({File1, EditorBox, TmpList, StatusBar1, menu},
+              {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
+              platform.dialogs, today),
       output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
+               [this](std::string_view category, std::string_view item) {
+                   today.addFromCatalogue(category, item);
+               }),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
     buildToolbar();
     connectHandlers();
     addWindow(GC_QM_Splash);
+    addWindow(FindForm);
 }
 
 void MainScreen::buildControls() {
@@ -104,6 +112,7 @@ void MainScreen::buildMenus() {
     m.add(items, "mu_ShowItemLists", "Show Item Lists", "Ctrl+I");
     m.separator(items, "line456");
     m.add(items, "mu_OneTime", "One-Time Item");
+    m.add(items, "mu_FindItem", "Find Item...", "Ctrl+F");
     m.separator(items, "line607");
     m.add(items, "mu_NewItem", "New Item");
     m.add(items, "mu_EditItem", "Edit Item");

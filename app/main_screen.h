@@ -1,16 +1,18 @@
 // The main window as a model: its controls, menus and toolbar, and the handlers of the
 // events the user raises on them, connected under their names. The handlers route; the
-// subsystems (catalogue, today's list, exchange) do the work. The Qt window and the
+// subsystems (catalogue, today's list, recipes, exchange) do the work. The Qt window and the
 // headless driver both raise the events.
 #pragma once
 
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
+#include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "output/output_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "recipes/recipes.h"
 #include "settings/config_record.h"
 #include "settings/globals.h"
 #include "shopping_list/today_list.h"
@@ -58,7 +60,11 @@ class MainScreen : public ui::Window {
     catalogue::Catalogue catalogue;
     shopping_list::TodayList today;
     exchange::Exchange exchange;
+    recipes::Recipes recipes;
     output::Output output;
+
+    // The find box ("Find Item..."), over this window.
+    catalogue::FindWindow FindForm;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---
@@ -83,6 +89,9 @@ class MainScreen : public ui::Window {
     void TmpList_DblClick();
     void TmpList_KeyDown(int keyCode);
     void TmpList_MouseDown(int button);
+    void File1_KeyDown(int keyCode);
+    void File1_MouseDown(int button);
+    void EditorBox_Change();
 
     // Commands that serve both views tell them apart by whether File1 is shown, which it
     // is exactly when its frame is.
@@ -100,8 +109,6 @@ class MainScreen : public ui::Window {
     void connectHandlers();
     // The menu item a toolbar key runs in the current view; nothing for an unknown key.
     const char *toolbarMenuItem(const std::string &key) const;
-    // Fills File1 with the recipe files of the data folder.
-    void refreshRecipeFiles();
     void showItemLists();
     void showRecipeCollection();
     void toggleBoldFonts();
@@ -111,6 +118,9 @@ class MainScreen : public ui::Window {
     void setOptionChecks();
     void rereadThenWrite(cfg::Field field, bool value);
     void leaveAfterSavingList();
+    // Writes typed instructions before the program ends; false when they could not be
+    // written and the user chose to stay.
+    bool saveInstructionsBeforeLeaving();
 
     platform::Platform &platform_;
     std::string applicationFolder_;

@@ -7,6 +7,6 @@ inline constexpr const char *recipeViewMenuItems[] = {
     "mu_MakeAll"};
 
 // The catalogue's item and category commands: available in the item view only.
-inline constexpr const char *itemViewMenuItems[] = {"mu_NewItem",     "mu_EditItem",
-                                                    "mu_DeleteItem",  "mu_NewCategory",
-                                                    "mu_EditCategory", "mu_DeleteCategory"};
+inline constexpr const char *itemViewMenuItems[] = {
+    "mu_NewItem",      "mu_EditItem",       "mu_DeleteItem", "mu_NewCategory",
+    "mu_EditCategory", "mu_DeleteCategory", "mu_FindItem"};

@@ -106,6 +106,10 @@ void MainScreen::setOptionChecks() {
 }
 
 void MainScreen::Form_Unload() {
+    if (!saveInstructionsBeforeLeaving()) {
+        cancelClose();
+        return;
+    }
     // Each save runs on its own, so a failure of the first does not lose the list.
     guard([&] { SaveConfig(); });
     leaveAfterSavingList();
@@ -113,7 +117,24 @@ void MainScreen::Form_Unload() {
 }
 
 void MainScreen::MU_File_Exit_Click() {
-    leaveAfterSavingList();
+    if (saveInstructionsBeforeLeaving()) leaveAfterSavingList();
+}
+
+// Typed instructions are written when the program ends, as when another recipe is
+// selected; when they cannot be, the error is reported and the user chooses to stay or
+// to leave without them.
+bool MainScreen::saveInstructionsBeforeLeaving() {
+    bool saved = false;
+    guard([&] {
+        recipes.saveChangedInstructions();
+        saved = true;
+    });
+    if (saved) return true;
+    auto answer = platform_.dialogs.message(
+        {"The instructions of " + g.CurrentRecipe + " could not be saved." +
+             "\r\n\r\nClose Grocella! anyway? The changes to the instructions will be lost.",
+         "Instructions Not Saved", platform::Buttons::YesNo, platform::Icon::Exclamation, 2});
+    return answer == platform::Answer::Yes;
 }
 
 std::vector<std::string> MainScreen::endUnattended() {
@@ -128,6 +149,8 @@ std::vector<std::string> MainScreen::endUnattended() {
             failures.push_back(what + " not saved: " + e.what());
         }
     };
+    attempt("recipe instructions " + recipes.instructionFile(g.CurrentRecipe),
+            [&] { recipes.saveChangedInstructions(); });
     attempt("settings " + g.DataPath + "gc32.cfg", [&] { SaveConfig(); });
     attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
     form.setVisible(false);

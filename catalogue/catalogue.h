@@ -55,6 +55,10 @@ public:
 
     std::string path(const char *fileName) const { return dataPath_ + fileName; }
 
+    // Counts the loads and changes of the catalogue's files, so what is built from them
+    // (the find box's index) knows when to build again.
+    unsigned long changes() const { return changes_; }
+
     std::string SelectedCategory = std::string(30, ' ');
     std::string SelectedItem = std::string(30, ' ');
     std::string SelectedItemCategory = std::string(30, ' ');
@@ -69,6 +73,7 @@ private:
     bool confirm(const std::string &question, platform::Icon icon);
 
     CatalogueView v_;
+    unsigned long changes_ = 0;
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;
 };

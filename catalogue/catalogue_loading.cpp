@@ -7,6 +7,7 @@
 namespace catalogue {
 
 void Catalogue::LoadCategoryList() {
+    ++changes_; // start-up, every category change and the import end here
     v_.CatList.clear();
     files::RecordFile file(path(CategoryFile), CategoryRecordLength);
     categoryCount = file.count();

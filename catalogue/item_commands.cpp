@@ -45,6 +45,7 @@ void Catalogue::newItem() {
     if (!present) {
         items.append(record);
         items.save();
+        ++changes_;
     }
     LoadItemList();
     ClearItemEdits();
@@ -70,6 +71,7 @@ void Catalogue::deleteItem() {
         path(ItemFile), path(ItemWorkFile), ItemRecordLength, [&](std::string_view record) {
             return text::trim(categoryOf(record)) == category && text::trim(itemOf(record)) == item;
         });
+    ++changes_;
     LoadItemList();
     ClearItemEdits();
 }
@@ -95,6 +97,7 @@ void Catalogue::changeName() {
     if (auto n = findItem(items, SelectedCategory, v_.StdEdit.text())) {
         items.write(n, SelectedCategory + text::fixed30(text::trim(answer)));
         items.save();
+        ++changes_;
     }
     v_.MoveBox.setVisible(false);
     LoadItemList();
@@ -115,6 +118,7 @@ void Catalogue::moveItem() {
     if (auto n = findItem(items, SelectedItemCategory, v_.MoveEd.text())) {
         items.write(n, text::fixed30(target) + std::string(itemOf(items.view(n))));
         items.save();
+        ++changes_;
     }
     v_.MoveBox.setVisible(false);
     LoadItemList();

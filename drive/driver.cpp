@@ -218,13 +218,16 @@ void Driver::rightClick(const Words &w) {
 }
 
 void Driver::key(const Words &w, bool down, bool press) {
-    need(w, 3, "key|keydown|keypress LIST CODE");
-    auto &l = list(w[1].text);
-    if (!shown(l)) throw DriverError(l.name() + " is hidden");
+    need(w, 3, "key|keydown|keypress LIST|TEXTBOX CODE");
+    // A list box, or a text box that takes keys (the find box's field).
+    auto *c = findControl(w[1].text);
+    if (!dynamic_cast<ui::ListBox *>(c) && !dynamic_cast<ui::TextBox *>(c))
+        throw DriverError("no list or text box " + w[1].text);
+    if (!shown(*c)) throw DriverError(c->name() + " is hidden");
     int code = number(w[2]);
-    if (down) l.raise(ui::Event::KeyDown, code);
+    if (down) c->raise(ui::Event::KeyDown, code);
     // Of the keys a list takes, Enter is the one that also types a character.
-    if (press && (!down || code == 13)) l.raise(ui::Event::KeyPress, code);
+    if (press && (!down || code == 13)) c->raise(ui::Event::KeyPress, code);
 }
 
 void Driver::tick(const Words &w) {

@@ -49,7 +49,12 @@ ui::Control &Driver::control(const std::string &name) {
     return *c;
 }
 
-bool Driver::shown(const ui::Control &c) const { return ui::Window::shown(c); }
+// A control of a window the main window opens is shown only while that window is open.
+bool Driver::shown(const ui::Control &c) const {
+    const ui::Window *w = c.window();
+    const bool windowOpen = !w || w == app_.get() || &c == &w->form || w->form.visible();
+    return windowOpen && ui::Window::shown(c);
+}
 
 void Driver::show(const Words &w) {
     if (w.size() < 2) throw DriverError("usage: show WHAT");

@@ -1,5 +1,6 @@
 #include "gui/application.h"
 
+#include "gui/find_window_view.h"
 #include "gui/title_window_view.h"
 
 namespace gui {
@@ -11,6 +12,8 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
     qt_.forms.add(screen_->GC_QM_Splash,
                   [this] { return new TitleWindowView(screen_->GC_QM_Splash); });
     window_ = std::make_unique<MainWindow>(*screen_);
+    qt_.forms.add(screen_->FindForm,
+                  [this] { return new FindWindowView(screen_->FindForm, window_.get()); });
     qt_.dialogs.setParent(window_.get());
 }
 

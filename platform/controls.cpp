@@ -47,7 +47,7 @@ void ListBox::addItems(std::vector<Entry> batch) {
         return;
     }
     entries_ = std::move(batch);
-    trimmedCounts_.reserve(entries_.size());
+    if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
     for (const auto &e : entries_)
         indexAdd(e.text);
     // A saved sorted list comes back in order: one pass checks it, where the sort would
@@ -86,14 +86,26 @@ void ListBox::clear() {
 }
 
 bool ListBox::containsTrimmed(std::string_view t) const {
+    if (!trimmedIndex_)
+        return std::any_of(entries_.begin(), entries_.end(), [wanted = text::trim(t)](auto &e) {
+            return text::trim(e.text) == wanted;
+        });
     return trimmedCounts_.find(std::string(text::trim(t))) != trimmedCounts_.end();
 }
 
+void ListBox::setTrimmedIndex(bool on) {
+    trimmedIndex_ = on;
+    trimmedCounts_.clear();
+    if (on)
+        for (const auto &e : entries_) indexAdd(e.text);
+}
+
 void ListBox::indexAdd(const std::string &t) {
-    ++trimmedCounts_[std::string(text::trim(t))];
+    if (trimmedIndex_) ++trimmedCounts_[std::string(text::trim(t))];
 }
 
 void ListBox::indexRemove(const std::string &t) {
+    if (!trimmedIndex_) return;
     auto it = trimmedCounts_.find(std::string(text::trim(t)));
     if (it != trimmedCounts_.end() && --it->second == 0) trimmedCounts_.erase(it);
 }

@@ -199,6 +199,10 @@ public:
     // Whether some entry's text, with surrounding spaces removed, equals `text` with
     // surrounding spaces removed. Hashed, so duplicate tests do not walk the list.
     bool containsTrimmed(std::string_view text) const;
+    // The hash behind containsTrimmed costs time on every fill; a list that is refilled
+    // whole on each keystroke and never tested for duplicates goes without it (and
+    // containsTrimmed then walks the list).
+    void setTrimmedIndex(bool on);
 
     // Reports each change with the index it concerns (-1 for Reset and Current).
     Signal<Change, int> listChanged;
@@ -212,6 +216,7 @@ private:
     std::vector<Entry> entries_;
     int listIndex_ = -1;
     std::unordered_map<std::string, int> trimmedCounts_;
+    bool trimmedIndex_ = true;
 };
 
 struct MenuItem {

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -297,12 +298,24 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 
 std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern) {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
-        if (!entry.is_regular_file(ec)) continue;
-        auto name = entry.path().filename().string();
-        if (matchesPattern(name, pattern)) names.push_back(std::move(name));
+    DIR *d = ::opendir(folder.c_str());
+    if (!d) return names;
+    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    // The directory is read directly: a folder of thousands of recipes lists in a few
+    // milliseconds, and only names that match are looked at further.
+    while (const dirent *e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (!matchesPattern(name, pattern)) continue;
+        bool plain = e->d_type == DT_REG;
+        // Links, and entries of file systems that do not say what they are, are asked
+        // for what they lead to.
+        if (e->d_type == DT_UNKNOWN || e->d_type == DT_LNK) {
+            struct stat st;
+            plain = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+        }
+        if (plain) names.emplace_back(name);
     }
+    ::closedir(d);
     std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
         return text::compareNoCase(a, b) < 0;
     });

@@ -126,6 +126,29 @@ int compareNoCase(std::string_view a, std::string_view b) {
     return 0;
 }
 
+std::string foldForSearch(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (static_cast<unsigned char>(c)) {
+        case 0xC6:
+        case 0xE6:
+            r += "AE";
+            break;
+        case 0x8C:
+        case 0x9C:
+            r += "OE";
+            break;
+        case 0xDF:
+            r += "SS";
+            break;
+        default:
+            r += static_cast<char>(sortTables.primary[static_cast<unsigned char>(c)]);
+        }
+    }
+    return r;
+}
+
 double val(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))

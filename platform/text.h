@@ -34,6 +34,11 @@ std::string lower(std::string_view s);
 // then the case-folded bytes break ties, so "Crème" sorts beside "Cream".
 int compareNoCase(std::string_view a, std::string_view b);
 
+// Text folded for searching: upper case without accents, as the sorted lists compare
+// letters first, with the ligatures Æ, Œ and ß written out as two letters, so "creme"
+// finds "Crème" and "oeuf" finds "Œuf".
+std::string foldForSearch(std::string_view s);
+
 // The leading number of a text, 0 when there is none (spaces before it are skipped).
 double val(std::string_view s);
 

@@ -17,7 +17,11 @@ constexpr std::size_t ModifiedEntryLength = 62;
 // unless an equal entry is there already; either way that entry is made current.
 void TodayList::addSelectedItem() {
     // No selection is required: a missing category or item stays empty.
-    const std::string candidate = makeEntry(v_.CatEdit.text(), v_.StdList.currentText());
+    addFromCatalogue(v_.CatEdit.text(), v_.StdList.currentText());
+}
+
+void TodayList::addFromCatalogue(std::string_view category, std::string_view item) {
+    const std::string candidate = makeEntry(category, item);
     if (!CheckForDuplicate(candidate)) v_.TmpList.addItem(candidate);
     ShowListCount();
     CenterOn(candidate);

@@ -39,6 +39,9 @@ public:
 
     // Entry commands.
     void addSelectedItem(); // double-click or Enter in StdList
+    // Adds a catalogue item by its category and item fields as that double-click does:
+    // the duplicate test, the count in the status bar, CenterOn, ClearItemEdits.
+    void addFromCatalogue(std::string_view category, std::string_view item);
     void addOneTimeItem();
     void removeCurrent();            // double-click or Delete in TmpList
     void modifyCurrent(bool byEnter); // Enter (true) or the right mouse button (false)

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QGroupBox>
@@ -235,6 +236,37 @@ TEST_F(MainWindowTest, WhatTheUserTypesReachesTheModelInTheApplicationsCodePage)
     editor->setPlainText(QStringLiteral("Crème ✓\nfraîche"));
     EXPECT_EQ(screen_->EditorBox.text(), "Cr\xE8me ?\r\nfra\xEE"
                                          "che");
+}
+
+TEST_F(MainWindowTest, RecipeViewLoadsTypedInstructionsAndSavesThemOnTheNextSelection) {
+    const std::string dir = folder_.string() + "/";
+    files::writeAtomic(dir + "Pie.rcp", "");
+    files::writeAtomic(dir + "Pie.txt", "Bake.\r\n");
+    files::writeAtomic(dir + "Stew.rcp", "");
+    window_->menuBar()->findChild<QAction *>("mu_ShowRecipeCollection")->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(rows("File1"), (QStringList{"Pie.rcp", "Stew.rcp"}));
+    auto *editor = window_->findChild<QPlainTextEdit *>("EditorBox");
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+
+    click("File1", centreOf("File1", 0));
+    EXPECT_EQ(editor->toPlainText(), QStringLiteral("Bake.\n"));
+    EXPECT_FALSE(screen_->g.RecipeTextChanged);
+    editor->setPlainText(QStringLiteral("Bake longer."));
+    EXPECT_TRUE(screen_->g.RecipeTextChanged);
+    key("File1", Qt::Key_Down);
+    EXPECT_EQ(screen_->g.CurrentRecipe, "Stew");
+    EXPECT_EQ(files::readAll(dir + "Pie.txt"), "Bake longer.\r\n");
+
+    // The picture buttons carry their pictures and tips.
+    for (const char *name : {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro", "btn_Web1",
+                             "btn_WebIndex", "btn_PageStyle"}) {
+        auto *button = window_->findChild<QAbstractButton *>(name);
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->icon().isNull()) << name;
+        EXPECT_FALSE(button->toolTip().isEmpty()) << name;
+    }
 }
 
 TEST_F(MainWindowTest, ListsShowEntriesWithoutTheirStoredPadding) {

@@ -9,7 +9,8 @@ namespace {
 
 std::vector<std::string> texts(const ui::ListBox &list) {
     std::vector<std::string> r;
-    for (const auto &e : list.entries()) r.push_back(e.text);
+    for (const auto &e : list.entries())
+        r.push_back(e.text);
     return r;
 }
 
@@ -33,7 +34,8 @@ TEST(ListBox, EqualEntriesGoAfterExistingOnes) {
 
 TEST(ListBox, PaddedEntriesSortByTheirText) {
     ui::ListBox list("CatList", true);
-    for (const char *t : {"Milk Chocolate", "Milk", "Mil"}) list.addItem(text::fixed30(t));
+    for (const char *t : {"Milk Chocolate", "Milk", "Mil"})
+        list.addItem(text::fixed30(t));
     EXPECT_EQ(list.text(0), text::fixed30("Mil"));
     EXPECT_EQ(list.text(1), text::fixed30("Milk"));
     EXPECT_EQ(list.text(2), text::fixed30("Milk Chocolate"));
@@ -53,7 +55,8 @@ TEST(ListBox, AddItemsIntoEmptyListEqualsOneByOneInserts) {
                                       "pears", "Apples", "bread", "Zwieback", ""};
     // Enough entries that equal in all but case, so an unstable sort would show.
     const char *const spellings[] = {"milk", "Milk", "MILK", "mILK", "tea", "Tea", "TEA"};
-    for (int i = 0; i < 200; ++i) batch.push_back(spellings[(i * 5) % 7]);
+    for (int i = 0; i < 200; ++i)
+        batch.push_back(spellings[(i * 5) % 7]);
     for (bool sorted : {true, false}) {
         ui::ListBox oneByOne("a", sorted, true);
         ui::ListBox batched("b", sorted, true);
@@ -68,7 +71,8 @@ TEST(ListBox, AddItemsIntoEmptyListEqualsOneByOneInserts) {
             EXPECT_EQ(batched.text(i), oneByOne.text(i)) << "sorted " << sorted << " at " << i;
             EXPECT_EQ(batched.ticked(i), oneByOne.ticked(i)) << "sorted " << sorted << " at " << i;
         }
-        for (const auto &t : batch) EXPECT_TRUE(batched.containsTrimmed(t)) << t;
+        for (const auto &t : batch)
+            EXPECT_TRUE(batched.containsTrimmed(t)) << t;
     }
 }
 
@@ -84,7 +88,8 @@ TEST(ListBox, AddItemsIntoFilledListInsertsAtSortedPlaces) {
 
 TEST(ListBox, InsertAndRemoveAdjustCurrentIndex) {
     ui::ListBox list("TmpList", true);
-    for (const char *t : {"a", "c", "e", "g"}) list.addItem(t);
+    for (const char *t : {"a", "c", "e", "g"})
+        list.addItem(t);
     list.setListIndex(2); // e
     list.addItem("b");    // before the current entry
     EXPECT_EQ(list.currentText(), "e");
@@ -114,25 +119,30 @@ TEST(ListBox, SetListIndexOutOfRangeSelectsNothing) {
 }
 
 TEST(ListBox, ContainsTrimmedFollowsChanges) {
-    ui::ListBox list("TmpList", true, true);
-    EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
-    list.addItem("Dairy\xB0 Milk");
-    list.addItem("  Dairy\xB0 Milk  "); // the same once trimmed
-    EXPECT_TRUE(list.containsTrimmed("   Dairy\xB0 Milk "));
-    EXPECT_FALSE(list.containsTrimmed("dairy\xB0 milk")); // case counts
-    list.removeItem(0);
-    EXPECT_TRUE(list.containsTrimmed("Dairy\xB0 Milk")); // one copy left
-    list.removeItem(0);
-    EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
+    // The same answers with the hashed index and, for lists that go without it, by walking.
+    for (bool hashed : {true, false}) {
+        SCOPED_TRACE(hashed ? "hashed" : "walked");
+        ui::ListBox list("TmpList", true, true);
+        list.setTrimmedIndex(hashed);
+        EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
+        list.addItem("Dairy\xB0 Milk");
+        list.addItem("  Dairy\xB0 Milk  "); // the same once trimmed
+        EXPECT_TRUE(list.containsTrimmed("   Dairy\xB0 Milk "));
+        EXPECT_FALSE(list.containsTrimmed("dairy\xB0 milk")); // case counts
+        list.removeItem(0);
+        EXPECT_TRUE(list.containsTrimmed("Dairy\xB0 Milk")); // one copy left
+        list.removeItem(0);
+        EXPECT_FALSE(list.containsTrimmed("Dairy\xB0 Milk"));
 
-    list.addItems({{"a"}, {"b"}});
-    list.insertItem(0, " c ");
-    EXPECT_TRUE(list.containsTrimmed("c"));
-    list.clear();
-    EXPECT_FALSE(list.containsTrimmed("a"));
-    EXPECT_FALSE(list.containsTrimmed("c"));
-    list.addItem("a");
-    EXPECT_TRUE(list.containsTrimmed("a"));
+        list.addItems({{"a"}, {"b"}});
+        list.insertItem(0, " c ");
+        EXPECT_TRUE(list.containsTrimmed("c"));
+        list.clear();
+        EXPECT_FALSE(list.containsTrimmed("a"));
+        EXPECT_FALSE(list.containsTrimmed("c"));
+        list.addItem("a");
+        EXPECT_TRUE(list.containsTrimmed("a"));
+    }
 }
 
 TEST(ListBox, ReportsChanges) {

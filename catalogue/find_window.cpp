@@ -1,0 +1,180 @@
+#include "catalogue/find_window.h"
+
+#include "catalogue/records.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+
+namespace catalogue {
+
+namespace {
+
+constexpr int Enter = 13, Escape = 27, Up = 38, Down = 40;
+
+// The whole records of a catalogue file as the loading counts them: a damaged last
+// record that counts is padded with spaces, one that does not is dropped.
+std::string recordBytes(const std::string &path, std::size_t recordLength) {
+    files::RecordFile file(path, recordLength);
+    std::string bytes = file.bytes();
+    bytes.resize(file.count() * recordLength, ' ');
+    return bytes;
+}
+
+int indexOf(const ui::ListBox &list, const std::string &text) {
+    for (int i = 0; i < list.count(); ++i)
+        if (list.text(i) == text) return i;
+    return -1;
+}
+
+} // namespace
+
+FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catalogue &catalogue,
+                       CatalogueLists lists, AddItem addItem)
+    : ui::Window("FindForm", dialogs), forms_(forms), catalogue_(catalogue), lists_(lists),
+      addItem_(std::move(addItem)) {
+    form.setCaption("Find Item");
+    form.setVisible(false);
+    form.setBounds(0, 0, 5400, 5700);
+    const ui::Font font;
+    auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
+                     const char *tip) {
+        c.setBounds(l, t, w, h);
+        if (tip) c.setToolTip(tip);
+        c.setFont(font);
+        add(c);
+    };
+    place(FindEd, 120, 120, 5040, 315, "Type part of an item's name");
+    FindEd.maxLength = 30;
+    place(FindLabel, 120, 480, 5040, 255, nullptr);
+    // Refilled whole on every keystroke and never tested for duplicates.
+    FindList.setTrimmedIndex(false);
+    place(FindList, 120, 780, 5040, 3960,
+          "Double-click or Enter to add to list, Ctrl+Enter to show in the catalogue");
+    place(FindAdd, 120, 4860, 2400, 375, "Add the selected item to your shopping list");
+    FindAdd.setCaption("Add to List");
+    place(FindShow, 2760, 4860, 2400, 375, "Show the selected item in the catalogue");
+    FindShow.setCaption("Show in Catalogue");
+
+    connect("FindEd_Change", [this] { search(); });
+    connect("FindEd_KeyDown", [this](ui::EventArgs &a) { keyDown(a.code); });
+    // The list moves its own current entry with the arrow keys.
+    connect("FindList_KeyDown", [this](ui::EventArgs &a) {
+        if (a.code == Enter || a.code == Escape) keyDown(a.code);
+    });
+    connect("FindList_DblClick", [this] { addCurrent(); });
+    connect("FindAdd_Click", [this] { addCurrent(); });
+    connect("FindShow_Click", [this] { showCurrent(); });
+}
+
+void FindWindow::open() {
+    // Built here, if the catalogue changed, rather than on the first keystroke.
+    index();
+    // The box keeps its text between openings; the catalogue may have changed since.
+    search();
+    forms_.show(*this);
+}
+
+void FindWindow::close() {
+    if (form.visible()) forms_.close(*this);
+}
+
+const ItemIndex &FindWindow::index() {
+    if (!indexed_ || indexedChanges_ != catalogue_.changes()) {
+        index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
+                     recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
+        indexed_ = true;
+        indexedChanges_ = catalogue_.changes();
+    }
+    return index_;
+}
+
+void FindWindow::search() {
+    const std::string &typed = FindEd.text();
+    if (text::trim(typed).empty()) {
+        // Nothing typed finds nothing, and says nothing.
+        results_.clear();
+    } else {
+        results_ = index().find(typed);
+    }
+    std::vector<ui::ListBox::Entry> entries;
+    entries.reserve(results_.size());
+    for (const auto *e : results_)
+        entries.push_back({e->text});
+    FindList.clear();
+    FindList.addItems(std::move(entries));
+    // Enter takes the best match without a move of the hand.
+    if (!results_.empty()) FindList.setListIndex(0);
+
+    if (text::trim(typed).empty())
+        FindLabel.setCaption("");
+    else if (results_.empty())
+        FindLabel.setCaption("No item found.");
+    else if (results_.size() == 1)
+        FindLabel.setCaption("1 item found");
+    else
+        FindLabel.setCaption(text::number(static_cast<long long>(results_.size())) +
+                             " items found");
+}
+
+void FindWindow::refreshIfStale() {
+    if (!indexed_ || indexedChanges_ == catalogue_.changes()) return;
+    const std::string wanted = FindList.currentText();
+    search();
+    FindList.setListIndex(wanted.empty() ? -1 : indexOf(FindList, wanted));
+}
+
+const ItemIndex::Entry *FindWindow::current() const {
+    const int i = FindList.listIndex();
+    return i >= 0 && i < static_cast<int>(results_.size()) ? results_[static_cast<std::size_t>(i)]
+                                                           : nullptr;
+}
+
+void FindWindow::addCurrent() {
+    refreshIfStale();
+    if (const auto *e = current()) addItem_(e->category, e->item);
+}
+
+void FindWindow::showCurrent() {
+    refreshIfStale();
+    const auto *e = current();
+    if (!e) return;
+    // Copies: the selection below may change the catalogue's lists and so the index.
+    const std::string category = e->category, item = e->item;
+    // The "Edit Item" box acts on the selected item: a new selection closes it as Cancel.
+    if (lists_.MoveBox.visible()) catalogue_.cancelEdit();
+    const int c = indexOf(lists_.CatList, category);
+    if (c < 0) return;
+    // Selected as the user's clicks select them, so every effect of a click follows.
+    lists_.CatList.setListIndex(c);
+    lists_.CatList.raise(ui::Event::Click);
+    const int i = indexOf(lists_.StdList, item);
+    if (i >= 0) {
+        lists_.StdList.setListIndex(i);
+        lists_.StdList.raise(ui::Event::Click);
+    }
+    close();
+}
+
+void FindWindow::keyDown(int code) {
+    switch (code) {
+    case Enter:
+        return addCurrent();
+    case Escape:
+        return close();
+    case Up:
+        return moveCurrent(-1);
+    case Down:
+        return moveCurrent(1);
+    default:
+        break;
+    }
+}
+
+void FindWindow::moveCurrent(int by) {
+    if (FindList.count() == 0) return;
+    const int i = std::clamp(FindList.listIndex() + by, 0, FindList.count() - 1);
+    FindList.setListIndex(i);
+}
+
+} // namespace catalogue

@@ -1,0 +1,54 @@
+#include "catalogue/item_index.h"
+
+#include "catalogue/records.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace catalogue {
+
+void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRecords) {
+    std::unordered_set<std::string_view> categories;
+    for (std::size_t at = 0; at + CategoryRecordLength <= categoryRecords.size();
+         at += CategoryRecordLength)
+        categories.insert(categoryRecords.substr(at, CategoryRecordLength));
+
+    entries_.clear();
+    std::unordered_set<std::string_view> seen;
+    for (std::size_t at = 0; at + ItemRecordLength <= itemRecords.size(); at += ItemRecordLength) {
+        const auto record = itemRecords.substr(at, ItemRecordLength);
+        if (!categories.count(categoryOf(record)) || !seen.insert(record).second) continue;
+        const auto category = text::trim(categoryOf(record));
+        const auto item = text::trim(itemOf(record));
+        entries_.push_back({std::string(categoryOf(record)), std::string(itemOf(record)),
+                            std::string(category) + text::DegreeSign + ' ' + std::string(item),
+                            text::foldForSearch(item)});
+    }
+    // Sorted once here, so a search keeps this order and never sorts: by name, then by
+    // category, as the sorted lists compare; equal-looking names by their bytes.
+    std::sort(entries_.begin(), entries_.end(), [](const Entry &a, const Entry &b) {
+        if (int c = text::compareNoCase(text::trim(a.item), text::trim(b.item))) return c < 0;
+        if (int c = text::compareNoCase(text::trim(a.category), text::trim(b.category)))
+            return c < 0;
+        return a.item != b.item ? a.item < b.item : a.category < b.category;
+    });
+}
+
+std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) const {
+    const std::string wanted = text::foldForSearch(text::trimLeft(typed));
+    std::vector<const Entry *> found;
+    if (wanted.empty()) return found;
+    std::vector<const Entry *> within;
+    for (const auto &e : entries_) {
+        const auto at = e.folded.find(wanted);
+        if (at == 0)
+            found.push_back(&e);
+        else if (at != std::string::npos)
+            within.push_back(&e);
+    }
+    found.insert(found.end(), within.begin(), within.end());
+    return found;
+}
+
+} // namespace catalogue

@@ -1,0 +1,149 @@
+// What selecting a recipe in File1 does, and the Recipes menu commands and buttons.
+#include "platform/files.h"
+#include "platform/text.h"
+#include "recipes/recipes.h"
+
+namespace recipes {
+
+namespace {
+
+constexpr const char *NoRecipeSelected = "(No Recipe Selected)";
+
+// The lines of the name prompts after their first line.
+std::string nameHint() {
+    const std::string crlf = text::CrLf;
+    return crlf + crlf +
+           "Hint - to categorize recipes, name them with a category prefix like this: " + crlf +
+           crlf + "\"Main Dish - [your title]," + crlf + "\"Desert - [your title], etc." + crlf +
+           crlf +
+           "If you do this they will be listed by category! Note that you can always rename "
+           "recipes later on.";
+}
+
+// The recipe name of a File1 entry: the file name without its extension.
+std::string recipeNameOf(const std::string &fileName) {
+    const std::string trimmed(text::trim(fileName));
+    return trimmed.size() <= 4 ? std::string() : trimmed.substr(0, trimmed.size() - 4);
+}
+
+// Runs one step of a recipe selection; a step that fails is passed over.
+template <typename Step> void tolerate(Step step) {
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
+}
+
+} // namespace
+
+void Recipes::inform(const std::string &message) {
+    dialogs_.message(
+        {message, "Nothing to do!", platform::Buttons::OK, platform::Icon::Information, 1});
+}
+
+bool Recipes::ask(const std::string &question, const std::string &title, int defaultButton) {
+    return dialogs_.message({question, title, platform::Buttons::YesNo, platform::Icon::Question,
+                             defaultButton}) == platform::Answer::Yes;
+}
+
+void Recipes::setRecipePanel(const std::string &text) {
+    v_.StatusBar1.setPanelText(1, text);
+}
+
+void Recipes::File1_Click() {
+    const std::string selected = recipeNameOf(v_.File1.currentText());
+    // Changed instructions belong to the recipe that was current; when none was, to the
+    // one being selected.
+    if (s_.RecipeTextChanged) {
+        if (text::isBlank(s_.CurrentRecipe)) s_.CurrentRecipe = selected;
+        SaveRecipeText();
+    }
+    s_.CurrentRecipe = selected;
+    setRecipePanel(" " + s_.CurrentRecipe + " ");
+    if (!s_.CurrentRecipe.empty()) v_.menu.setEnabled("mu_ClipNotes", true);
+    tolerate([&] { LoadRecipeText(); });
+}
+
+void Recipes::selectRecipe(const std::string &name) {
+    const int index = indexOfRecipe(name);
+    if (index < 0) return;
+    v_.File1.setListIndex(index);
+    File1_Click();
+}
+
+void Recipes::newRecipe() {
+    auto answer = dialogs_.input("New recipe name..." + nameHint(), "New Recipe", "");
+    if (!answer) return;
+    const std::string name = NoIllegals(*answer);
+    if (name.empty()) return;
+    // A recipe of that name keeps its instructions; only its ingredients are replaced.
+    if (!SaveMac(name)) return;
+    refreshFile1();
+    selectRecipe(name);
+}
+
+void Recipes::deleteRecipe() {
+    if (s_.CurrentRecipe.empty()) return;
+    if (!ask("Delete recipe: " + s_.CurrentRecipe + " ?", "Confirm", 2)) return;
+    files::removeIfExists(ingredientFile(s_.CurrentRecipe));
+    setRecipePanel(NoRecipeSelected);
+    refreshFile1();
+    files::removeIfExists(instructionFile(s_.CurrentRecipe));
+    s_.CurrentRecipe.clear();
+    v_.EditorBox.setText("");
+    s_.RecipeTextChanged = false;
+}
+
+void Recipes::renameRecipe() {
+    if (s_.CurrentRecipe.empty()) return;
+    auto answer =
+        dialogs_.input("New name for " + std::string(text::trim(s_.CurrentRecipe)) + nameHint(),
+                       "New Name ", s_.CurrentRecipe);
+    if (!answer || answer->empty()) return;
+    const std::string name = NoIllegals(*answer);
+    // Only spaces: there is no name to give the files.
+    if (name.empty() || name == s_.CurrentRecipe) return;
+    // Renaming onto another recipe would replace its files: refuse, and change nothing.
+    if (files::exists(ingredientFile(name)) || files::exists(instructionFile(name))) {
+        dialogs_.message({"There is already a recipe named " + name + "." + text::CrLf +
+                              text::CrLf + "Please choose another name.",
+                          "Name in use", platform::Buttons::OK, platform::Icon::Exclamation, 1});
+        return;
+    }
+    files::rename(ingredientFile(s_.CurrentRecipe), ingredientFile(name));
+    files::ensureExists(instructionFile(s_.CurrentRecipe));
+    files::rename(instructionFile(s_.CurrentRecipe), instructionFile(name));
+    s_.CurrentRecipe = name;
+    refreshFile1();
+    selectRecipe(name);
+}
+
+void Recipes::getIngredientList() {
+    if (text::isBlank(s_.CurrentRecipe)) {
+        inform("Please pick a recipe.");
+        return;
+    }
+    if (!ask("Add " + s_.CurrentRecipe + " ingredients to " + s_.CurrentListName + " ?", "Confirm",
+             1))
+        return;
+    ReadMac(s_.CurrentRecipe);
+}
+
+void Recipes::saveIngredientList() {
+    if (text::isBlank(s_.CurrentRecipe)) {
+        inform("Please provide a name.");
+        return;
+    }
+    if (v_.TmpList.count() == 0) {
+        inform("Please build a list to record.");
+        return;
+    }
+    const auto answer = dialogs_.message(
+        {"Save the current contents of " + s_.CurrentListName + " as " + text::CrLf + "the " +
+             s_.CurrentRecipe + " ingredient list?",
+         "Ready to record list...", platform::Buttons::YesNo, platform::Icon::Question, 1});
+    if (answer == platform::Answer::No) return;
+    SaveMac(s_.CurrentRecipe);
+}
+
+} // namespace recipes

@@ -1,0 +1,143 @@
+// The two files of a recipe: NAME.rcp, its ingredient list (one entry of today's list a
+// line), and NAME.txt, its instructions exactly as typed. A missing file of either kind
+// is an empty one.
+#include "platform/files.h"
+#include "platform/text.h"
+#include "recipes/recipes.h"
+
+#include <algorithm>
+
+namespace recipes {
+
+std::string NoIllegals(std::string &name) {
+    name = std::string(text::trim(name));
+    std::string result = name;
+    for (char &c : result) {
+        switch (c) {
+        case '*':
+            c = '_';
+            break;
+        case '/':
+        case '\\':
+        case '|':
+        case ':':
+        case '<':
+        case '>':
+        case '?':
+        case '"':
+            c = '-';
+            break;
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderListing) {
+    // Recipe files are exactly "NAME.rcp": the ingredient and instruction files are opened
+    // by that name, so a differently cased extension would be a different recipe's file.
+    const std::string_view extension = IngredientExtension;
+    std::vector<std::string> names;
+    for (const auto &n : folderListing)
+        if (n.size() > extension.size() && n.ends_with(extension)) names.push_back(n);
+    // As a file list shows them: without regard to case, then by the exact bytes so that
+    // names differing only in case keep one order.
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        const int c = text::compareNoCase(a, b);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return names;
+}
+
+void Recipes::refreshFile1() {
+    auto names = recipeFileNames(files::listFolder(s_.DataPath, "*.rcp"));
+    std::vector<ui::ListBox::Entry> entries;
+    entries.reserve(names.size());
+    for (auto &n : names)
+        entries.push_back({std::move(n), false});
+    v_.File1.clear();
+    v_.File1.addItems(std::move(entries));
+    // The current recipe stays highlighted; nothing is loaded again.
+    if (!s_.CurrentRecipe.empty()) v_.File1.setListIndex(indexOfRecipe(s_.CurrentRecipe));
+}
+
+int Recipes::indexOfRecipe(const std::string &name) const {
+    // File1 is in the order recipeFileNames gives, so the entry is found by bisection.
+    const std::string wanted = name + IngredientExtension;
+    const auto &entries = v_.File1.entries();
+    auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
+                               [](const ui::ListBox::Entry &e, const std::string &w) {
+                                   const int c = text::compareNoCase(e.text, w);
+                                   return c != 0 ? c < 0 : e.text < w;
+                               });
+    if (it != entries.end() && it->text == wanted) return static_cast<int>(it - entries.begin());
+    // A list filled some other way: look at every entry.
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].text == wanted) return static_cast<int>(i);
+    return -1;
+}
+
+void Recipes::ReadMac(const std::string &name) {
+    const std::string path = ingredientFile(name);
+    files::ensureExists(path);
+    auto &list = v_.TmpList;
+    // Hidden while the lines go in, so the user sees no flicker; lines already on the
+    // list (surrounding spaces aside), also those just added, are skipped.
+    const bool wasVisible = list.visible();
+    list.setVisible(false);
+    for (auto &line : files::readLines(path))
+        if (!list.containsTrimmed(line)) list.addItem(std::move(line));
+    list.setVisible(wasVisible);
+    today_.ShowListCount();
+}
+
+bool Recipes::SaveMac(const std::string &name) {
+    auto &list = v_.TmpList;
+    list.setListIndex(-1);
+    std::string content;
+    for (const auto &e : list.entries()) {
+        const auto line = text::trim(e.text);
+        if (line.empty()) continue;
+        content += line;
+        content += text::CrLf;
+    }
+    try {
+        files::writeAtomic(ingredientFile(name), content);
+    } catch (const files::FileError &) {
+        dialogs_.message({"Unable to save " + name + text::CrLf + text::CrLf +
+                              "Please try again, making sure the name contains only letters, "
+                              "numbers, or spaces, and does not contain any punctuation.",
+                          "Error saving recipe...", platform::Buttons::OK, platform::Icon::None,
+                          1});
+        return false;
+    }
+    // Writing walks the list from first to last, which leaves the last entry selected.
+    list.setListIndex(list.count() - 1);
+    return true;
+}
+
+void Recipes::LoadRecipeText() {
+    const std::string path = instructionFile(s_.CurrentRecipe);
+    files::ensureExists(path);
+    v_.EditorBox.setVisible(true);
+    v_.menu.setEnabled("mu_ClipNotes", true);
+    v_.EditorBox.setText(files::readAll(path));
+    s_.RecipeTextChanged = false;
+}
+
+void Recipes::SaveRecipeText() {
+    // Without a current recipe there is no file to write: the text stays typed and goes to
+    // the recipe that is selected next.
+    if (text::isBlank(s_.CurrentRecipe)) return;
+    std::string content(text::trim(v_.EditorBox.text()));
+    content += text::CrLf;
+    files::writeAtomic(instructionFile(s_.CurrentRecipe), content);
+    s_.RecipeTextChanged = false;
+}
+
+void Recipes::saveChangedInstructions() {
+    if (s_.RecipeTextChanged) SaveRecipeText();
+}
+
+} // namespace recipes

@@ -1,0 +1,92 @@
+// The recipe collection as the main window shows it: the recipe files in File1, the
+// selected recipe's instructions in EditorBox, and the commands that create, delete and
+// rename recipes and move ingredient lists between a recipe and today's list.
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include "shopping_list/today_list.h"
+
+#include <string>
+#include <vector>
+
+namespace recipes {
+
+constexpr const char *IngredientExtension = ".rcp";
+constexpr const char *InstructionExtension = ".txt";
+
+// The recipe name to use for a typed name. The caller's text becomes its trimmed form;
+// characters that file names may not hold become "_" (for "*") or "-".
+std::string NoIllegals(std::string &name);
+
+// The controls of the main window that the recipe commands read and write.
+struct RecipeView {
+    ui::ListBox &File1;
+    ui::TextBox &EditorBox;
+    ui::ListBox &TmpList;
+    ui::StatusBar &StatusBar1;
+    ui::MenuBar &menu; // for enabling mu_ClipNotes
+};
+
+// The run-wide values the recipe commands read and write.
+struct RecipeState {
+    const std::string &DataPath;
+    const std::string &CurrentListName;
+    std::string &CurrentRecipe;
+    bool &RecipeTextChanged;
+};
+
+class Recipes {
+  public:
+    Recipes(RecipeView view, RecipeState state, platform::Dialogs &dialogs,
+            shopping_list::TodayList &today)
+        : v_(view), s_(state), dialogs_(dialogs), today_(today) {}
+
+    // Recipe files.
+    void ReadMac(const std::string &name);
+    bool SaveMac(const std::string &name); // false when the save failed (and was reported)
+    void LoadRecipeText();
+    void SaveRecipeText();
+
+    // File1: every "NAME.rcp" of the data folder, in the order a file list shows them.
+    void refreshFile1();
+    // The entry of File1 for a recipe name (same case), -1 when there is none.
+    int indexOfRecipe(const std::string &name) const;
+
+    // A selection in File1 (click or arrow key), and selecting a recipe by its name.
+    void File1_Click();
+    void selectRecipe(const std::string &name);
+
+    // Recipe commands.
+    void newRecipe();
+    void deleteRecipe();
+    void renameRecipe();
+    void getIngredientList();
+    void saveIngredientList();
+
+    // Typed instructions that are not yet in a file: written now when a recipe is current
+    // (on leaving the recipe view or the application).
+    void saveChangedInstructions();
+
+    std::string ingredientFile(const std::string &name) const {
+        return s_.DataPath + name + IngredientExtension;
+    }
+    std::string instructionFile(const std::string &name) const {
+        return s_.DataPath + name + InstructionExtension;
+    }
+
+  private:
+    void inform(const std::string &message);
+    bool ask(const std::string &question, const std::string &title, int defaultButton);
+    void setRecipePanel(const std::string &text);
+
+    RecipeView v_;
+    RecipeState s_;
+    platform::Dialogs &dialogs_;
+    shopping_list::TodayList &today_;
+};
+
+// The recipe names of a folder listing, sorted as File1 shows them.
+std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderListing);
+
+} // namespace recipes

@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto parts = fuzz::splitInput(data + (size > 0), size - (size > 0), 5);
     auto paths = files::splitLines(parts[0]);
     paths.resize(3);
-    for (const auto &p : paths)
+    for (auto &p : paths) {
         if (p.find("..") != std::string::npos) return 0; // stay inside the data folder
+        std::erase(p, '\0');                             // no file name holds one
+    }
     const auto nameLines = files::splitLines(parts[1]);
     std::string name = nameLines.empty() ? "" : nameLines[0].substr(0, 60);
     // A recipe name is a file name in the data folder.

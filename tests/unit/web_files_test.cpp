@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -91,6 +92,20 @@ TEST_F(WebFiles, CopyGraphicsSkipsWhatItCannotCopy) {
     EXPECT_EQ(files::readAll(pages + "side.gif"), "big side");
     // A page folder that does not exist fails every copy, silently.
     EXPECT_NO_THROW(web::CopyGraphics(data, dir + "nowhere/", style));
+}
+
+TEST_F(WebFiles, CopyGraphicsNeverOpensAPipe) {
+    // Reading a pipe nobody writes to would wait for ever: as a picture it is skipped, and
+    // as the place of a copy it is replaced, not compared.
+    ASSERT_EQ(::mkfifo((data + "graphics/pipe.gif").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo((pages + "topsample.gif").c_str(), 0644), 0);
+    style.backGraphicPath = data + "graphics/pipe.gif";
+    files::writeAtomic(data + "graphics/topsample.gif", "");
+    web::CopyGraphics(data, pages, style);
+    EXPECT_FALSE(files::exists(pages + "pipe.gif"));
+    EXPECT_TRUE(files::exists(pages + "topsample.gif"));
+    EXPECT_FALSE(std::filesystem::is_fifo(pages + "topsample.gif"));
+    EXPECT_EQ(files::readAll(pages + "sidesample.gif"), "side");
 }
 
 TEST_F(WebFiles, CopyGraphicsReplacesOldCopiesButNeverCopiesOntoItself) {

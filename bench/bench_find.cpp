@@ -5,6 +5,7 @@
 // built after a change of the catalogue and the search in the model alone.
 // Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
+#include "bench/qt_support.h"
 #include "bench/support.h"
 #include "catalogue/item_index.h"
 #include "catalogue/records.h"
@@ -25,21 +26,8 @@ namespace {
 using bench::Clock;
 using bench::median;
 using bench::millisecondsSince;
-
-class NoWaitClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override { seconds_ += 1; }
-
-  private:
-    double seconds_ = 0;
-};
-
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using bench::NoWaitClock;
+using bench::settle;
 
 double keystroke(QWidget *field, int key, const QString &text) {
     auto t0 = Clock::now();

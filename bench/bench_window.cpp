@@ -4,6 +4,7 @@
 // and start-up to the main window filled (without the title window's two seconds).
 // Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
+#include "bench/qt_support.h"
 #include "bench/support.h"
 #include "gui/application.h"
 #include "shopping_list/today_list.h"
@@ -22,23 +23,8 @@ namespace {
 using bench::Clock;
 using bench::median;
 using bench::millisecondsSince;
-
-// The title window's wait passes at once.
-class NoWaitClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override { seconds_ += 1; }
-
-  private:
-    double seconds_ = 0;
-};
-
-// Delivers what is pending, the repaint of what the event changed included.
-void settle() {
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-}
+using bench::NoWaitClock;
+using bench::settle;
 
 void mouse(QWidget *target, QEvent::Type type, QPoint at) {
     QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,

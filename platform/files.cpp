@@ -311,6 +311,11 @@ std::string joinLines(const std::vector<std::string> &lines) {
     return out;
 }
 
+std::string folderPart(std::string_view path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
 std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength) {
     auto whole = static_cast<std::size_t>(bytes / recordLength);
     auto rest = static_cast<std::size_t>(bytes % recordLength);

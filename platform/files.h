@@ -82,6 +82,9 @@ std::vector<std::string> readLines(const std::string &path);
 // Each line followed by CR LF.
 std::string joinLines(const std::vector<std::string> &lines);
 
+// The folder part of a path, up to and with its last '/'; empty when it has none.
+std::string folderPart(std::string_view path);
+
 // Number of whole records in `bytes`, rounded to the nearest with a half going to even.
 std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 

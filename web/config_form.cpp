@@ -5,6 +5,7 @@
 #include "web/recipe_page.h"
 #include "web/style_from_config.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
 
@@ -234,9 +235,7 @@ void ConfigForm::selectPicture(const PictureRole &role) {
     d.folder = trimmed(config_, cfg::GraphicsFolder);
     const auto chosen = dialogs_.openFile(d);
     if (!chosen || chosen->empty()) return;
-    const auto slash = chosen->find_last_of('/');
-    config_.setField(cfg::GraphicsFolder,
-                     slash == std::string::npos ? std::string() : chosen->substr(0, slash + 1));
+    config_.setField(cfg::GraphicsFolder, files::folderPart(*chosen));
     config_.setField(role.path, *chosen);
     // Whether the picture is used stays with its check box.
     showPicture(role.display, *chosen);

@@ -20,8 +20,7 @@ bool WebPages::folderDialog(const std::string &proposedName) {
     const auto chosen = dialogs_.saveFile(d);
     if (!chosen || chosen->empty()) return false;
     // Only the folder of the answer counts; the file name typed is not used.
-    const auto slash = chosen->find_last_of('/');
-    s_.PageFolder = slash == std::string::npos ? std::string() : chosen->substr(0, slash + 1);
+    s_.PageFolder = files::folderPart(*chosen);
     s_.config.setField(cfg::WebFolder, s_.PageFolder);
     return true;
 }

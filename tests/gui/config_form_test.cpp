@@ -1,9 +1,10 @@
 // The style window as a person meets it: opened from the main window, modal and of fixed
 // size, showing what its model holds, the help line following the pointer, and the font
 // dialog driven through to a saved setting.
-#include "gui/application.h"
 #include "platform/files.h"
 #include "settings/config_file.h"
+
+#include "tests/gui/app_fixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,44 +22,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuickClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override { seconds_ += 0.5; }
-
-  private:
-    double seconds_ = 0;
-};
-
 // A 1 x 1 GIF picture.
 const char Gif[] = "GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\xff\xff\x00\x00\x00!\xf9\x04\x01\x00"
                    "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02\x44\x01\x00;";
 
-class ConfigFormTest : public ::testing::Test {
+class ConfigFormTest : public guitest::AppTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("grocella-style-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
+        makeFolder("grocella-style");
         fs::create_directories(folder_ / "graphics");
-        dir_ = folder_.string() + "/";
         files::writeAtomic(dir_ + "graphics/topsample.gif", std::string(Gif, sizeof Gif - 1));
-        app_ = std::make_unique<gui::Application>(dir_, &clock_);
-        app_->start();
+        startApp();
         app_->screen().menu.choose("mu_Configuration");
         QCoreApplication::processEvents();
         view_ = app_->qt().forms.widget(app_->screen().styleWindow);
     }
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
-    }
     template <typename T> T *child(const char *name) { return view_->findChild<T *>(name); }
 
-    fs::path folder_;
-    std::string dir_;
-    QuickClock clock_;
-    std::unique_ptr<gui::Application> app_;
     QWidget *view_ = nullptr;
 };
 

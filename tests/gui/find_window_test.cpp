@@ -1,9 +1,10 @@
 // The find box's real window: Ctrl+F opens it over the main window, typing filters the
 // catalogue into its list, Enter adds the best match to today's list and leaves the box
 // open, Ctrl+Enter shows the result in the catalogue, Escape closes it.
-#include "gui/application.h"
 #include "platform/files.h"
 #include "platform/text.h"
+
+#include "tests/gui/app_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,47 +16,23 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
 namespace {
 
-namespace fs = std::filesystem;
+using guitest::item;
 
-class FastClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override { seconds_ += 0.5; }
-
-  private:
-    double seconds_ = 0;
-};
-
-class FindWindowTest : public ::testing::Test {
+class FindWindowTest : public guitest::AppTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() / ("grocella-find-" + std::to_string(::getpid()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        const std::string dir = folder_.string() + "/";
-        auto item = [](const char *c, const char *i) {
-            return text::fixed30(c) + text::fixed30(i);
-        };
-        files::writeAtomic(dir + "category.lst", text::fixed30("Produce") + text::fixed30("Dairy"));
-        files::writeAtomic(dir + "std_item.lst", item("Dairy", "Milk") +
-                                                     item("Dairy", "Cr\xE8me fra\xEE"
-                                                                   "che") +
-                                                     item("Produce", "Apples") +
-                                                     item("Dairy", "Sour Cr\xE8me"));
-        app_ = std::make_unique<gui::Application>(dir, &clock_);
-        app_->start();
+        makeFolder("grocella-find");
+        files::writeAtomic(dir_ + "category.lst",
+                           text::fixed30("Produce") + text::fixed30("Dairy"));
+        files::writeAtomic(dir_ + "std_item.lst", item("Dairy", "Milk") +
+                                                      item("Dairy", "Cr\xE8me fra\xEE"
+                                                                    "che") +
+                                                      item("Produce", "Apples") +
+                                                      item("Dairy", "Sour Cr\xE8me"));
+        startApp();
         QCoreApplication::processEvents();
-    }
-
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
     }
 
     QWidget *box() { return app_->qt().forms.widget(app_->screen().FindForm); }
@@ -73,10 +50,6 @@ class FindWindowTest : public ::testing::Test {
             out << view->model()->index(r, 0).data().toString();
         return out;
     }
-
-    fs::path folder_;
-    FastClock clock_;
-    std::unique_ptr<gui::Application> app_;
 };
 
 TEST_F(FindWindowTest, TypingShowsResultsEnterAddsCtrlEnterShowsEscapeCloses) {

@@ -1,10 +1,11 @@
 // The main window as a person meets it: built from a MainScreen over a small data
 // folder, showing the models' entries, and turning clicks and keys into the handlers.
-#include "gui/application.h"
 #include "platform/files.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_text.h"
 #include "platform/text.h"
+
+#include "tests/gui/app_fixture.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,48 +34,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Start-up waits two seconds for the title window; here they pass at once.
-class FastClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override {
-        QCoreApplication::processEvents();
-        seconds_ += 0.5;
-    }
+using guitest::item;
 
-  private:
-    double seconds_ = 0;
-};
-
-std::string item(const std::string &category, const std::string &name) {
-    return text::fixed30(category) + text::fixed30(name);
-}
-
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public guitest::AppTest {
   protected:
     void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("grocella-gui-" + std::to_string(::getpid()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        const std::string dir = folder_.string() + "/";
-        files::writeAtomic(dir + "category.lst", text::fixed30("Produce") + text::fixed30("Dairy"));
-        files::writeAtomic(dir + "std_item.lst", item("Dairy", "Milk") + item("Produce", "Apples") +
-                                                     item("Dairy", "Eggs"));
-        files::writeAtomic(dir + "My Shopping List.gcl", "*Dairy\xB0 Milk\r\n");
+        makeFolder("grocella-gui");
+        clock_.deliverEvents = true;
+        files::writeAtomic(dir_ + "category.lst",
+                           text::fixed30("Produce") + text::fixed30("Dairy"));
+        files::writeAtomic(dir_ + "std_item.lst", item("Dairy", "Milk") +
+                                                      item("Produce", "Apples") +
+                                                      item("Dairy", "Eggs"));
+        files::writeAtomic(dir_ + "My Shopping List.gcl", "*Dairy\xB0 Milk\r\n");
 
-        app_ = std::make_unique<gui::Application>(dir, &clock_);
+        startApp();
         screen_ = &app_->screen();
         window_ = &app_->window();
-        app_->start();
         QCoreApplication::processEvents();
-    }
-
-    void TearDown() override {
-        app_.reset();
-        fs::remove_all(folder_);
     }
 
     QListView *view(const char *name) { return window_->findChild<QListView *>(name); }
@@ -116,11 +93,8 @@ class MainWindowTest : public ::testing::Test {
         QCoreApplication::sendEvent(view(list), &e);
     }
 
-    std::string listFile() { return files::readAll(folder_.string() + "/My Shopping List.gcl"); }
+    std::string listFile() { return files::readAll(dir_ + "My Shopping List.gcl"); }
 
-    fs::path folder_;
-    FastClock clock_;
-    std::unique_ptr<gui::Application> app_;
     MainScreen *screen_ = nullptr;
     gui::MainWindow *window_ = nullptr;
 };
@@ -239,10 +213,9 @@ TEST_F(MainWindowTest, WhatTheUserTypesReachesTheModelInTheApplicationsCodePage)
 }
 
 TEST_F(MainWindowTest, RecipeViewLoadsTypedInstructionsAndSavesThemOnTheNextSelection) {
-    const std::string dir = folder_.string() + "/";
-    files::writeAtomic(dir + "Pie.rcp", "");
-    files::writeAtomic(dir + "Pie.txt", "Bake.\r\n");
-    files::writeAtomic(dir + "Stew.rcp", "");
+    files::writeAtomic(dir_ + "Pie.rcp", "");
+    files::writeAtomic(dir_ + "Pie.txt", "Bake.\r\n");
+    files::writeAtomic(dir_ + "Stew.rcp", "");
     window_->menuBar()->findChild<QAction *>("mu_ShowRecipeCollection")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(rows("File1"), (QStringList{"Pie.rcp", "Stew.rcp"}));
@@ -257,7 +230,7 @@ TEST_F(MainWindowTest, RecipeViewLoadsTypedInstructionsAndSavesThemOnTheNextSele
     EXPECT_TRUE(screen_->g.RecipeTextChanged);
     key("File1", Qt::Key_Down);
     EXPECT_EQ(screen_->g.CurrentRecipe, "Stew");
-    EXPECT_EQ(files::readAll(dir + "Pie.txt"), "Bake longer.\r\n");
+    EXPECT_EQ(files::readAll(dir_ + "Pie.txt"), "Bake longer.\r\n");
 
     // The picture buttons carry their pictures and tips.
     for (const char *name : {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro", "btn_Web1",
@@ -299,7 +272,7 @@ TEST_F(MainWindowTest, SigtermClosesAsTheCloseBoxDoesWithoutAsking) {
 }
 
 TEST_F(MainWindowTest, ASignalCloseThatCannotSaveAsksNothingAndReportsOnStandardError) {
-    const std::string list = folder_.string() + "/My Shopping List.gcl";
+    const std::string list = dir_ + "My Shopping List.gcl";
     fs::remove(list);
     fs::create_directory(list);
     testing::internal::CaptureStderr();
@@ -363,7 +336,7 @@ TEST_F(MainWindowTest, ClosingSavesTodaysListAndEnds) {
 
 TEST_F(MainWindowTest, ACloseThatCannotSaveTheListKeepsTheWindowOpen) {
     // The list file's name is taken by a folder, so the list cannot be written.
-    const std::string list = folder_.string() + "/My Shopping List.gcl";
+    const std::string list = dir_ + "My Shopping List.gcl";
     fs::remove(list);
     fs::create_directory(list);
     // Answers each box as it comes: the error report with OK, the question whether to

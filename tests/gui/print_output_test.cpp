@@ -9,6 +9,9 @@
 #include "platform/qt/print_preview_dialog.h"
 #include "platform/qt/qt_platform.h"
 
+#include "tests/unit/scripted_screen.h"
+#include "tests/unit/temp_folder.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
@@ -64,37 +67,14 @@ std::vector<std::string> pagesOf(const std::vector<std::string> &pdfs) {
     return pages;
 }
 
-class PrintOutput : public ::testing::Test {
+class PrintOutput : public TempFolderTest, protected ScriptedScreen {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "grocella-print-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern + "/";
-    }
     void TearDown() override {
         app.reset();
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
     void start(const std::vector<std::string> &listLines) {
-        files::writeAtomic(dir + "My Shopping List.gcl", files::joinLines(listLines));
-        headless = std::make_unique<headless::HeadlessPlatform>(transcript, dir);
-        headless->clock.date = {3, 7, 2026};
-        platform = std::make_unique<platform::Platform>(
-            platform::Platform{headless->dialogs, headless->dialogs, printer, clipboard,
-                               headless->shell, headless->clock});
-        app = std::make_unique<MainScreen>(*platform, dir);
-        app->Form_Load();
-    }
-    void answer(platform::Answer button) {
-        headless::ScriptedAnswer a;
-        a.button = button;
-        headless->dialogs.queue(a);
-    }
-    void answerFile(const std::string &path) {
-        headless::ScriptedAnswer a;
-        a.kind = headless::ScriptedAnswer::Kind::File;
-        a.text = path;
-        headless->dialogs.queue(a);
+        startScreen(dir, listLines, &printer, &clipboard);
     }
 
     // The print preview window the command opened, its pages painted as it shows them,
@@ -116,14 +96,9 @@ class PrintOutput : public ::testing::Test {
         return shown;
     }
 
-    std::string dir;
-    std::ostringstream transcript;
     qtui::QtForms forms;
     qtui::QtPrinter printer;
     qtui::QtClipboard clipboard;
-    std::unique_ptr<headless::HeadlessPlatform> headless;
-    std::unique_ptr<platform::Platform> platform;
-    std::unique_ptr<MainScreen> app;
 };
 
 std::vector<std::string> longList() {

@@ -293,4 +293,12 @@ TEST_F(FilesTest, FailedBatchWriteLeavesEveryOldFileAndNoTemporary) {
     EXPECT_EQ(files::readAll(dir + "index.htm"), std::string(300, 'i'));
 }
 
+// The folder a chosen file lies in, as the web page and picture dialogs keep it.
+TEST(FolderPart, KeepsTheLastSlashAndIsEmptyWithoutOne) {
+    EXPECT_EQ(files::folderPart("/home/ann/pages/index.htm"), "/home/ann/pages/");
+    EXPECT_EQ(files::folderPart("/index.htm"), "/");
+    EXPECT_EQ(files::folderPart("pages/"), "pages/");
+    EXPECT_EQ(files::folderPart("index.htm"), "");
+}
+
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/headless/headless_platform.h"
 #include "settings/config_file.h"
 
+#include "tests/unit/scripted_screen.h"
 #include "tests/unit/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ class FailingPrinter : public platform::Printer {
     int lines_ = 0;
 };
 
-class OutputCommandsTest : public TempFolderTest {
+class OutputCommandsTest : public TempFolderTest, protected ScriptedScreen {
   protected:
     void TearDown() override {
         app.reset();
@@ -42,30 +43,12 @@ class OutputCommandsTest : public TempFolderTest {
     }
 
     void start(const std::vector<std::string> &listLines, platform::Printer *printer = nullptr) {
-        files::writeAtomic(dir + "My Shopping List.gcl", files::joinLines(listLines));
-        headless = std::make_unique<headless::HeadlessPlatform>(transcript, dir);
-        headless->clock.date = {3, 7, 2026};
-        platform = std::make_unique<platform::Platform>(platform::Platform{
-            headless->dialogs, headless->dialogs, printer ? *printer : headless->printer,
-            headless->clipboard, headless->shell, headless->clock});
-        app = std::make_unique<MainScreen>(*platform, dir);
-        app->Form_Load();
+        startScreen(dir, listLines, printer);
         transcript.str("");
     }
     void selectRecipe(const std::string &name, const std::string &text) {
         app->g.CurrentRecipe = name;
         app->EditorBox.setText(text);
-    }
-    void answer(platform::Answer button) {
-        headless::ScriptedAnswer a;
-        a.button = button;
-        headless->dialogs.queue(a);
-    }
-    void answerFile(const std::string &path) {
-        headless::ScriptedAnswer a;
-        a.kind = headless::ScriptedAnswer::Kind::File;
-        a.text = path;
-        headless->dialogs.queue(a);
     }
     std::string printed() {
         std::ostringstream out;
@@ -78,11 +61,6 @@ class OutputCommandsTest : public TempFolderTest {
             ++n;
         return n;
     }
-
-    std::ostringstream transcript;
-    std::unique_ptr<headless::HeadlessPlatform> headless;
-    std::unique_ptr<platform::Platform> platform;
-    std::unique_ptr<MainScreen> app;
 };
 
 const std::vector<std::string> dairy = {"*Dairy\xB0 Butter", "Dairy\xB0 Milk"};

@@ -116,7 +116,7 @@ void ConfigForm::buildControls() {
     place(Line2, 120, 3360, 7155, 15, nullptr, false);
 
     place(IncListCheck, 120, 3510, 2175, 285, "Include Your List");
-    place(Label2, 2400, 3540, 975, 255, "Page Width");
+    place(Label2, 2280, 3540, 1110, 255, "Page Width");
     place(PageWidthLess, 3420, 3480, 375, 345, "-");
     place(PageWidth, 3840, 3540, 615, 255, "640");
     place(PageWidthMore, 4500, 3480, 375, 345, "+");

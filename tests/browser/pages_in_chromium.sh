@@ -39,10 +39,11 @@ check() { # FOLDER PAGE MINIMUM_PICTURES
         --virtual-time-budget=5000 --dump-dom "file://$1/check.html?page=$2" 2>"$work/chromium.log")
     report=$(printf '%s' "$out" | sed -n '/<pre id="out">/,/<\/pre>/p' | sed 's/<[^>]*>//g')
     echo "$report"
-    pictures=$(printf '%s\n' "$report" | grep -c '^ok ')
-    if ! printf '%s\n' "$report" | grep -qF "page ${2//%20/ } table=true"; then
+    # Here-strings, not pipes: with pipefail, grep -q leaving early would fail the writer.
+    pictures=$(grep -c '^ok ' <<<"$report")
+    if ! grep -qF "page ${2//%20/ } table=true" <<<"$report"; then
         echo "[$2] did not load"; failed=1
-    elif printf '%s\n' "$report" | grep -q '^missing '; then
+    elif grep -q '^missing ' <<<"$report"; then
         echo "[$2] a picture did not load"; failed=1
     elif [ "$pictures" -lt "$3" ]; then
         echo "[$2] $pictures pictures loaded, expected at least $3"; failed=1

@@ -42,14 +42,29 @@ std::string contentTypeFor(const QString &path) {
     return result;
 }
 
+// The program of a desktop entry's command line, unquoted: GIO's own executable name
+// is the command line up to its first blank, which cuts a quoted path that holds one.
+std::string programOf(GAppInfo *app) {
+    std::string program;
+    if (const char *commandLine = g_app_info_get_commandline(app)) {
+        gchar **argv = nullptr;
+        if (g_shell_parse_argv(commandLine, nullptr, &argv, nullptr) && argv && argv[0])
+            program = argv[0];
+        g_strfreev(argv);
+    }
+    if (program.empty())
+        if (const char *exe = g_app_info_get_executable(app)) program = exe;
+    return program;
+}
+
 // The full path of the program the desktop opens this content type with.
 std::optional<QString> defaultProgramFor(const std::string &contentType) {
     if (contentType.empty()) return std::nullopt;
     GAppInfo *app = g_app_info_get_default_for_type(contentType.c_str(), FALSE);
     if (!app) return std::nullopt;
     std::optional<QString> program;
-    if (const char *exe = g_app_info_get_executable(app); exe && *exe) {
-        gchar *full = g_find_program_in_path(exe);
+    if (const std::string exe = programOf(app); !exe.empty()) {
+        gchar *full = g_find_program_in_path(exe.c_str());
         if (full) program = QFile::decodeName(full);
         g_free(full);
     }

@@ -67,7 +67,10 @@ void Driver::show(const Words &w) {
         out_ << "title " << quote(app().form.caption()) << "\n";
     } else if (what == "menu") {
         auto name = needArg();
-        auto *m = app().menu.find(name);
+        // The open modal window's menu first, as `menu` chooses, then the main window's.
+        ui::MenuItem *m = nullptr;
+        if (auto *modal = platform_.dialogs.modal()) m = modal->menu.find(name);
+        if (!m) m = app().menu.find(name);
         if (!m) throw DriverError("no menu item " + name);
         out_ << "menu " << name << " caption=" << quote(m->caption) << " enabled=" << yesNo(m->enabled)
              << " checked=" << yesNo(m->checked) << " visible=" << yesNo(m->visible) << "\n";

@@ -237,8 +237,9 @@ void ConfigForm::selectPicture(const PictureRole &role) {
     if (!chosen || chosen->empty()) return;
     config_.setField(cfg::GraphicsFolder, files::folderPart(*chosen));
     config_.setField(role.path, *chosen);
-    // Whether the picture is used stays with its check box.
-    showPicture(role.display, *chosen);
+    // Whether the picture is used stays with its check box. A file that is no picture
+    // leaves the display showing what it showed.
+    if (web::isPictureFile(*chosen)) role.display.setPicture(*chosen);
 }
 
 void ConfigForm::changeWidth(double by) {

@@ -72,7 +72,11 @@ void walkRows(const ListEntries &entries, OnCategory newCategory, OnRow row) {
         const auto partnerCategory = partnerCategoryOf(entries[f].text);
         const std::string firstCell = cell(first, cut);
         std::string text = "   " + firstCell;
-        if (partnerCategory && *partnerCategory != previous) {
+        if (f == e) {
+            // The last entry is its own partner: it stands alone and ends the list, also
+            // when a degree sign in its item makes it look like another category.
+            e = count;
+        } else if (partnerCategory && *partnerCategory != previous) {
             e = f;
         } else {
             const std::string second = cell(entries[f], cut);

@@ -16,7 +16,7 @@ std::optional<std::string_view> categoryOf(std::string_view entry);
 
 // The category a row's partner entry is checked by: all of its first 31 characters are
 // looked at, so the text in front of the last degree sign there counts. An item that
-// holds a degree sign of its own therefore stands alone in its row.
+// holds a degree sign of its own therefore never joins the row of the entry before it.
 std::optional<std::string_view> partnerCategoryOf(std::string_view entry);
 
 // The entry with surrounding spaces removed, less its first `cut` characters; empty when

@@ -33,6 +33,13 @@ std::optional<std::string_view> categoryOf(std::string_view entry) {
     return entry.substr(0, degree);
 }
 
+std::optional<std::string_view> partnerCategoryOf(std::string_view entry) {
+    const auto head = entry.substr(0, std::min<std::size_t>(entry.size(), 31));
+    const auto degree = head.rfind(text::DegreeSign);
+    if (degree == std::string_view::npos) return std::nullopt;
+    return entry.substr(0, degree);
+}
+
 std::string_view itemOf(std::string_view entry, std::size_t cut) {
     const auto trimmed = text::trim(entry);
     return cut < trimmed.size() ? trimmed.substr(cut) : std::string_view();

@@ -14,6 +14,11 @@ namespace output::detail {
 // when there is no degree sign there.
 std::optional<std::string_view> categoryOf(std::string_view entry);
 
+// The category a row's partner entry is checked by: all of its first 31 characters are
+// looked at, so the text in front of the last degree sign there counts. An item that
+// holds a degree sign of its own therefore never joins the row of the entry before it.
+std::optional<std::string_view> partnerCategoryOf(std::string_view entry);
+
 // The entry with surrounding spaces removed, less its first `cut` characters; empty when
 // it is not longer than the cut.
 std::string_view itemOf(std::string_view entry, std::size_t cut);
@@ -64,10 +69,14 @@ void walkRows(const ListEntries &entries, OnCategory newCategory, OnRow row) {
             newCategory(previous);
         }
         const std::size_t f = e + 1 < count ? e + 1 : e;
-        const auto partnerCategory = categoryOf(entries[f].text);
+        const auto partnerCategory = partnerCategoryOf(entries[f].text);
         const std::string firstCell = cell(first, cut);
         std::string text = "   " + firstCell;
-        if (partnerCategory && *partnerCategory != previous) {
+        if (f == e) {
+            // The last entry is its own partner: it stands alone and ends the list, also
+            // when a degree sign in its item makes it look like another category.
+            e = count;
+        } else if (partnerCategory && *partnerCategory != previous) {
             e = f;
         } else {
             const std::string second = cell(entries[f], cut);

@@ -4,6 +4,7 @@
 #include "catalogue/catalogue_files.h"
 #include "catalogue/merge.h"
 #include "catalogue/records.h"
+#include "fuzz/main_controls.h"
 #include "fuzz/support.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -14,12 +15,7 @@
 
 namespace {
 
-struct Controls {
-    ui::ListBox CatList{"CatList", true}, StdList{"StdList", true}, TmpList{"TmpList", true, true};
-    ui::TextBox CatEdit{"CatEdit"}, StdEdit{"StdEdit"}, TmpEdit{"TmpEdit"}, MoveEd{"MoveEd"};
-    ui::Frame MoveBox{"MoveBox"};
-    ui::Form form{"MainScreen"};
-};
+using Controls = fuzz::MainControls;
 
 std::vector<std::string> texts(const ui::ListBox &list) {
     std::vector<std::string> r;

@@ -1,6 +1,7 @@
 // The list file: every line loads as an entry, a leading "*" as a tick; what a save
 // writes loads and saves again to the same bytes.
 #include "catalogue/catalogue.h"
+#include "fuzz/main_controls.h"
 #include "fuzz/support.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -11,13 +12,7 @@
 
 namespace {
 
-struct Controls {
-    ui::ListBox CatList{"CatList", true}, StdList{"StdList", true}, TmpList{"TmpList", true, true};
-    ui::TextBox CatEdit{"CatEdit"}, StdEdit{"StdEdit"}, TmpEdit{"TmpEdit"}, MoveEd{"MoveEd"};
-    ui::Frame MoveBox{"MoveBox"};
-    ui::Form form{"MainScreen"};
-    ui::StatusBar StatusBar1{"StatusBar1"};
-};
+using Controls = fuzz::MainControls;
 
 } // namespace
 

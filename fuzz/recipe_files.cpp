@@ -7,6 +7,7 @@
 // today's list one entry a line ("*" in front for a tick), the typed recipe name, the
 // ingredient file and the instruction file, the parts cut at "\n---\n".
 #include "catalogue/catalogue.h"
+#include "fuzz/main_controls.h"
 #include "fuzz/support.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -20,16 +21,7 @@
 
 namespace {
 
-struct Controls {
-    ui::ListBox CatList{"CatList", true}, StdList{"StdList", true}, TmpList{"TmpList", true, true};
-    ui::ListBox File1{"File1", false};
-    ui::TextBox CatEdit{"CatEdit"}, StdEdit{"StdEdit"}, TmpEdit{"TmpEdit"}, MoveEd{"MoveEd"};
-    ui::TextBox EditorBox{"EditorBox"};
-    ui::Frame MoveBox{"MoveBox"};
-    ui::Form form{"MainScreen"};
-    ui::StatusBar StatusBar1{"StatusBar1"};
-    ui::MenuBar menu{"MenuBar"};
-};
+using Controls = fuzz::MainControls;
 
 std::multiset<std::string> texts(const ui::ListBox &list) {
     std::multiset<std::string> r;

@@ -5,7 +5,10 @@ JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
            fonts-dejavu-core xvfb xauth desktop-file-utils appstream dpkg-dev fakeroot file \
-           pkg-config libglib2.0-dev cups poppler-utils chromium
+           pkg-config libglib2.0-dev cups poppler-utils chromium ccache clang-format \
+           qt6-svg-dev libqt6svg6 libgumbo-dev nlohmann-json3-dev libqrencode-dev zbar-tools \
+           syncthing dbus dbus-x11 at-spi2-core python3-pyatspi breeze-icon-theme \
+           adwaita-icon-theme
 
 .PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
 

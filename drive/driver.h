@@ -39,6 +39,7 @@ private:
     void environment(const Words &w);
     void type(const Words &w);
     void hover(const Words &w);
+    void drop(const Words &w);
 
     // Queries.
     void show(const Words &w);

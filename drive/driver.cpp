@@ -213,6 +213,10 @@ int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
 }
 
 void Driver::click(const Words &w, bool doubleClick) {
+    // A click on a button names no entry: it is the button's click.
+    if (!doubleClick && w.size() == 2 && dynamic_cast<ui::Button *>(findControl(w[1].text)) &&
+        !dynamic_cast<ui::CheckBox *>(findControl(w[1].text)))
+        return button(w);
     need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF");
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");

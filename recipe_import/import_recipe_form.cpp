@@ -196,16 +196,16 @@ void ImportRecipeForm::read() {
              }});
         return;
     }
-    if (startsWithNoCase(address, "file://")) return readFile(pathOfFileAddress(address));
+    if (startsWithNoCase(address, "file://")) return readFile(pathOfFileAddress(address), address);
     if (address.find("://") != std::string::npos) {
         warn("Only web addresses (http or https) and saved pages can be read:" +
              std::string(text::CrLf) + address);
         return;
     }
-    readFile(address.front() == '/' ? address : s_.dataPath + address);
+    readFile(address.front() == '/' ? address : s_.dataPath + address, address);
 }
 
-void ImportRecipeForm::readFile(const std::string &path) {
+void ImportRecipeForm::readFile(const std::string &path, const std::string &typed) {
     const std::string crlf = text::CrLf;
     if (!files::exists(path) || files::isDirectory(path)) {
         warn("There is no saved page at" + crlf + path);
@@ -222,7 +222,7 @@ void ImportRecipeForm::readFile(const std::string &path) {
         warn("The saved page could not be read:" + crlf + path + crlf + crlf + e.what());
         return;
     }
-    pageArrived(bytes, path);
+    pageArrived(bytes, typed);
 }
 
 void ImportRecipeForm::pageArrived(const std::string &bytes, const std::string &where) {
@@ -236,7 +236,11 @@ void ImportRecipeForm::pageArrived(const std::string &bytes, const std::string &
         return;
     }
     try {
-        show(readRecipePage(bytes), where);
+        ImportedRecipe recipe = readRecipePage(bytes);
+        // A saved page is credited to the site it came from, where it says so.
+        const bool web = isWebAddress(where);
+        std::string source = !web && isWebAddress(recipe.address) ? recipe.address : where;
+        show(std::move(recipe), source);
     } catch (const PageError &e) {
         warn(e.what());
     }

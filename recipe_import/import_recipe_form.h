@@ -77,7 +77,8 @@ class ImportRecipeForm : public ui::Window {
   private:
     void chooseFile();
     void pageArrived(const std::string &bytes, const std::string &where);
-    void readFile(const std::string &path);
+    // `typed` is the path as the user gave it, which the recipe names as its source.
+    void readFile(const std::string &path, const std::string &typed);
     void show(ImportedRecipe recipe, const std::string &source);
     void clearReview();
     void downloading(bool on);

@@ -18,6 +18,8 @@ struct ImportedRecipe {
     std::string yield;
     // Readable durations ("1 hr 30 min"), empty when the page gives none.
     std::string prepTime, cookTime, totalTime;
+    // The page's own web address, as it gives it (so a saved page still names its site).
+    std::string address;
 };
 
 } // namespace recipe_import

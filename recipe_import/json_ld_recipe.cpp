@@ -177,6 +177,7 @@ ImportedRecipe readRecipe(const json &r) {
     time("prepTime", recipe.prepTime);
     time("cookTime", recipe.cookTime);
     time("totalTime", recipe.totalTime);
+    if (const json *url = member(r, "url")) recipe.address = plainText(textOf(*url));
     return recipe;
 }
 

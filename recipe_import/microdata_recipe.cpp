@@ -144,6 +144,11 @@ std::optional<ImportedRecipe> microdataRecipe(const GumboNode *root) {
     recipe.prepTime = readableDuration(firstValue(item, "prepTime"));
     recipe.cookTime = readableDuration(firstValue(item, "cookTime"));
     recipe.totalTime = readableDuration(firstValue(item, "totalTime"));
+    for (const GumboNode *n : properties(item, "url"))
+        if (const char *href = attribute(n, "href")) {
+            recipe.address = plainText(href);
+            break;
+        }
     return recipe;
 }
 

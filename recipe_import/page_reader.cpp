@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace recipe_import {
 
@@ -67,6 +68,36 @@ std::vector<const GumboNode *> jsonLdScripts(const GumboNode *root) {
     return scripts;
 }
 
+// The address the page says it lives at: <link rel="canonical"> or <meta property="og:url">.
+std::string canonicalAddress(const GumboNode *root) {
+    std::vector<const GumboNode *> stack{root};
+    while (!stack.empty()) {
+        const GumboNode *n = stack.back();
+        stack.pop_back();
+        if (n->type == GUMBO_NODE_ELEMENT) {
+            const GumboVector &attrs = n->v.element.attributes;
+            const GumboAttribute *rel = gumbo_get_attribute(&attrs, "rel");
+            const GumboAttribute *property = gumbo_get_attribute(&attrs, "property");
+            if (n->v.element.tag == GUMBO_TAG_LINK && rel && std::string_view(rel->value) == "canonical")
+                if (const GumboAttribute *href = gumbo_get_attribute(&attrs, "href"))
+                    return plainText(href->value);
+            if (n->v.element.tag == GUMBO_TAG_META && property &&
+                std::string_view(property->value) == "og:url")
+                if (const GumboAttribute *content = gumbo_get_attribute(&attrs, "content"))
+                    return plainText(content->value);
+            // The address is given in the head; the body is not searched.
+            if (n->v.element.tag == GUMBO_TAG_BODY) continue;
+        } else if (n->type != GUMBO_NODE_DOCUMENT) {
+            continue;
+        }
+        const GumboVector &children =
+            n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
+        for (unsigned i = children.length; i-- > 0;)
+            stack.push_back(static_cast<const GumboNode *>(children.data[i]));
+    }
+    return {};
+}
+
 bool hasContent(const ImportedRecipe &r) {
     return !r.ingredients.empty() || !r.instructions.empty();
 }
@@ -84,12 +115,16 @@ bool looksLikeHtml(std::string_view bytes) {
 ImportedRecipe readRecipePage(std::string_view page) {
     const std::string html = pageAsUtf8(page);
     ParsedPage parsed(html);
-    for (const GumboNode *script : jsonLdScripts(parsed.output->root))
-        if (auto recipe = jsonLdRecipe(scriptText(script)); recipe && hasContent(*recipe))
-            return *recipe;
-    if (auto recipe = microdataRecipe(parsed.output->root); recipe && hasContent(*recipe))
-        return *recipe;
-    throw PageError(NoRecipeMessage);
+    std::optional<ImportedRecipe> found;
+    for (const GumboNode *script : jsonLdScripts(parsed.output->root)) {
+        found = jsonLdRecipe(scriptText(script));
+        if (found && hasContent(*found)) break;
+        found.reset();
+    }
+    if (!found) found = microdataRecipe(parsed.output->root);
+    if (!found || !hasContent(*found)) throw PageError(NoRecipeMessage);
+    if (found->address.empty()) found->address = canonicalAddress(parsed.output->root);
+    return std::move(*found);
 }
 
 } // namespace recipe_import

@@ -38,6 +38,7 @@ TEST(RecipePage, GraphWithStepsYieldAndTimes) {
     EXPECT_EQ(r.prepTime, "15 min");
     EXPECT_EQ(r.cookTime, "1 hr 30 min");
     EXPECT_EQ(r.totalTime, "1 hr 45 min");
+    EXPECT_EQ(r.address, "https://kitchen.example/lemon-loaf/");
 }
 
 TEST(RecipePage, ArrayBesideBreadcrumbsWithRawLineBreaks) {
@@ -46,6 +47,7 @@ TEST(RecipePage, ArrayBesideBreadcrumbsWithRawLineBreaks) {
     EXPECT_EQ(r.ingredients.size(), 5u);
     EXPECT_EQ(r.yield, "6");
     EXPECT_EQ(r.cookTime, "45 min");
+    EXPECT_EQ(r.address, "https://food.example/chili"); // from the canonical link
     // One text with a raw line break and an escaped one: a step per line.
     EXPECT_EQ(texts(r.instructions),
               (std::vector<std::string>{"Brown the beef with the onion.",

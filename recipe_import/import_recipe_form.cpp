@@ -250,16 +250,18 @@ void ImportRecipeForm::show(ImportedRecipe recipe, const std::string &source) {
     clearReview();
     recipe_ = std::move(recipe);
     source_ = source;
-    const IngredientMatcher matcher(index());
-    for (const auto &text : recipe_.ingredients) {
+    std::vector<std::string> names;
+    for (const auto &text : recipe_.ingredients) names.push_back(cleanIngredient(text));
+    const auto items = matchIngredients(index(), names);
+    for (std::size_t i = 0; i < names.size(); ++i) {
         Line line;
-        line.text = text;
-        line.cleaned = cleanIngredient(text);
-        if (const auto *item = matcher.match(line.cleaned)) {
+        line.text = recipe_.ingredients[i];
+        line.cleaned = names[i];
+        if (items[i]) {
             line.kind = Line::Kind::Item;
-            line.entry = item->text;
+            line.entry = items[i]->text;
         } else {
-            line.entry = specialEntry(line.cleaned.empty() ? text : line.cleaned);
+            line.entry = specialEntry(line.cleaned.empty() ? line.text : line.cleaned);
         }
         lines_.push_back(std::move(line));
     }

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace recipe_import {
@@ -85,33 +86,51 @@ bool isLetterOrDigit(unsigned char c) {
            c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
 }
 
-// Words of a text as matchWords, apostrophes dropped ("baker's" is one word).
-std::vector<std::string> matchWords(std::string_view s) {
-    std::vector<std::string> words;
-    std::string current;
-    auto flush = [&] {
-        if (!current.empty()) words.push_back(matchWord(current));
-        current.clear();
-    };
-    for (char ch : s) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c == '\'' || c == 0x92) continue;
-        if (isLetterOrDigit(c))
-            current += ch;
-        else
-            flush();
+// The singular of a folded word, in place: "BERRIES" -> "BERRY", "TOMATOES" -> "TOMATO",
+// "PEACHES" -> "PEACH", "EGGS" -> "EGG"; "GLASS", "HUMMUS" and short words stay.
+std::size_t singular(char *w, std::size_t n) {
+    const std::string_view v(w, n);
+    const auto ends = [&](std::string_view e) { return n > e.size() + 1 && v.ends_with(e); };
+    if (n <= 3) return n;
+    if (ends("IES")) {
+        w[n - 3] = 'Y';
+        return n - 2;
     }
-    flush();
-    return words;
+    if (ends("OES") || ends("SSES") || ends("XES") || ends("CHES") || ends("SHES") || ends("ZES"))
+        return n - 2;
+    if (v.ends_with('S') && !v.ends_with("SS") && !v.ends_with("US") && !v.ends_with("IS"))
+        return n - 1;
+    return n;
 }
 
-std::string joined(const std::vector<std::string> &words) {
-    std::string r;
-    for (const auto &w : words) {
-        if (!r.empty()) r += ' ';
-        r += w;
+// Calls `take` with each word of folded text, made singular; apostrophes are dropped
+// ("BAKER'S" is one word). No allocation: the catalogue is walked word by word.
+template <typename Take> void eachWord(std::string_view folded, Take take) {
+    char word[64];
+    std::size_t n = 0;
+    auto flush = [&] {
+        if (n) take(std::string_view(word, singular(word, n)));
+        n = 0;
+    };
+    for (char ch : folded) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '\'' || c == 0x92) continue;
+        if (isLetterOrDigit(c)) {
+            if (n < sizeof word) word[n++] = ch;
+        } else {
+            flush();
+        }
     }
-    return r;
+    flush();
+}
+
+std::size_t wordHash(std::string_view w) {
+    return std::hash<std::string_view>{}(w);
+}
+
+// The words of a name in order, as one hash.
+std::size_t combine(std::size_t key, std::size_t word) {
+    return key * 1000003u ^ word;
 }
 
 } // namespace
@@ -161,65 +180,73 @@ std::string cleanIngredient(std::string_view line) {
 
 std::string matchWord(std::string_view word) {
     std::string w = text::foldForSearch(word);
-    const auto ends = [&](std::string_view e) { return w.size() > e.size() + 1 && w.ends_with(e); };
-    if (w.size() <= 3) return w;
-    if (ends("IES"))
-        w.replace(w.size() - 3, 3, "Y");
-    else if (ends("OES") || ends("SSES") || ends("XES") || ends("CHES") || ends("SHES") ||
-             ends("ZES"))
-        w.resize(w.size() - 2);
-    else if (w.ends_with('S') && !w.ends_with("SS") && !w.ends_with("US") && !w.ends_with("IS"))
-        w.pop_back();
+    w.resize(singular(w.data(), w.size()));
     return w;
 }
 
-IngredientMatcher::IngredientMatcher(const catalogue::ItemIndex &index) {
-    items_.reserve(index.size());
-    for (const auto &entry : index.entries()) {
-        auto words = matchWords(entry.item);
-        if (words.empty()) continue;
-        std::size_t length = 0;
-        for (const auto &w : words) length += w.size();
-        const std::size_t at = items_.size();
-        byName_.emplace(joined(words), at); // the first of equal names stays
-        byFirstWord_[words.front()].push_back(at);
-        items_.push_back({&entry, std::move(words), length});
-    }
-}
+std::vector<const catalogue::ItemIndex::Entry *>
+matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::string> &cleanedNames) {
+    struct Wanted {
+        std::unordered_set<std::size_t> words;
+        std::size_t key = 0;
+    };
+    std::vector<Wanted> wanted(cleanedNames.size());
+    std::unordered_set<std::size_t> anyWord;
+    for (std::size_t i = 0; i < cleanedNames.size(); ++i)
+        eachWord(text::foldForSearch(cleanedNames[i]), [&](std::string_view w) {
+            const std::size_t h = wordHash(w);
+            wanted[i].words.insert(h);
+            wanted[i].key = combine(wanted[i].key, h);
+            anyWord.insert(h);
+        });
 
-const catalogue::ItemIndex::Entry *IngredientMatcher::match(std::string_view cleanedName) const {
-    const auto words = matchWords(cleanedName);
-    if (words.empty()) return nullptr;
-    if (const auto it = byName_.find(joined(words)); it != byName_.end())
-        return items_[it->second].entry;
-    const std::unordered_set<std::string_view> present(words.begin(), words.end());
-    const Item *best = nullptr;
-    std::size_t bestAt = 0;
-    std::unordered_set<std::string_view> tried;
-    for (const auto &word : words) {
-        if (!tried.insert(word).second) continue;
-        const auto candidates = byFirstWord_.find(word);
-        if (candidates == byFirstWord_.end()) continue;
-        for (std::size_t at : candidates->second) {
-            const Item &item = items_[at];
-            bool all = true;
-            for (const auto &w : item.words)
-                if (!present.count(w)) {
-                    all = false;
-                    break;
-                }
-            if (!all) continue;
-            const bool better = !best || item.words.size() > best->words.size() ||
-                                (item.words.size() == best->words.size() &&
-                                 (item.length > best->length ||
-                                  (item.length == best->length && at < bestAt)));
-            if (better) {
-                best = &item;
-                bestAt = at;
+    // Only items whose every word some name holds can match: one pass finds those few.
+    struct Candidate {
+        const catalogue::ItemIndex::Entry *entry;
+        std::vector<std::size_t> words;
+        std::size_t key = 0;
+        std::size_t length = 0; // letters of its words, for "the longest"
+    };
+    std::vector<Candidate> candidates;
+    for (const auto &entry : index.entries()) {
+        Candidate c{&entry, {}, 0, 0};
+        bool possible = true;
+        eachWord(entry.folded, [&](std::string_view w) {
+            if (!possible) return;
+            const std::size_t h = wordHash(w);
+            if (!anyWord.count(h)) {
+                possible = false;
+                return;
             }
-        }
+            c.words.push_back(h);
+            c.key = combine(c.key, h);
+            c.length += w.size();
+        });
+        if (possible && !c.words.empty()) candidates.push_back(std::move(c));
     }
-    return best ? best->entry : nullptr;
+
+    std::vector<const catalogue::ItemIndex::Entry *> found(cleanedNames.size(), nullptr);
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        const Wanted &name = wanted[i];
+        if (name.words.empty()) continue;
+        const Candidate *best = nullptr;
+        // An item of exactly that name comes first.
+        for (const auto &c : candidates)
+            if (c.key == name.key && c.words.size() == name.words.size()) {
+                best = &c;
+                break;
+            }
+        for (const auto &c : candidates) {
+            if (best && best->key == name.key) break;
+            const bool all = std::all_of(c.words.begin(), c.words.end(),
+                                         [&](std::size_t w) { return name.words.count(w) != 0; });
+            if (all && (!best || c.words.size() > best->words.size() ||
+                        (c.words.size() == best->words.size() && c.length > best->length)))
+                best = &c;
+        }
+        if (best) found[i] = best->entry;
+    }
+    return found;
 }
 
 } // namespace recipe_import

@@ -7,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace recipe_import {
@@ -20,27 +19,11 @@ std::string cleanIngredient(std::string_view line);
 // A word as matching compares it: folded (no case, no accents) and singular.
 std::string matchWord(std::string_view word);
 
-class IngredientMatcher {
-  public:
-    // Over the entries of the find box's index, which must outlive the matcher.
-    explicit IngredientMatcher(const catalogue::ItemIndex &index);
-
-    // The catalogue item a cleaned ingredient name matches: an item of exactly that
-    // name first, else the item whose words all appear in it, the longest such first.
-    // Nothing when none does.
-    const catalogue::ItemIndex::Entry *match(std::string_view cleanedName) const;
-
-  private:
-    struct Item {
-        const catalogue::ItemIndex::Entry *entry;
-        std::vector<std::string> words; // matchWords of its name
-        std::size_t length;             // letters of those words, for "the longest"
-    };
-    std::vector<Item> items_; // in the index's order
-    std::unordered_map<std::string, std::size_t> byName_;                   // joined words
-    // Items by their first word: an item whose words all appear in a name has its first
-    // word there, so only those items are looked at.
-    std::unordered_map<std::string, std::vector<std::size_t>> byFirstWord_;
-};
+// The catalogue item each cleaned ingredient name matches, in the order given: an item of
+// exactly that name first, else the item whose words all appear in the name, the longest
+// such first (the first in the index's order among equals); nothing where none does.
+// One pass over the catalogue serves every name.
+std::vector<const catalogue::ItemIndex::Entry *>
+matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::string> &cleanedNames);
 
 } // namespace recipe_import

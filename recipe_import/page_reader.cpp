@@ -24,6 +24,21 @@ struct ParsedPage {
     GumboOutput *output;
 };
 
+const GumboNode *firstElement(const GumboNode *root, GumboTag tag) {
+    std::vector<const GumboNode *> stack{root};
+    while (!stack.empty()) {
+        const GumboNode *n = stack.back();
+        stack.pop_back();
+        if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == tag) return n;
+        if (n->type != GUMBO_NODE_ELEMENT && n->type != GUMBO_NODE_DOCUMENT) continue;
+        const GumboVector &children =
+            n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
+        for (unsigned i = children.length; i-- > 0;)
+            stack.push_back(static_cast<const GumboNode *>(children.data[i]));
+    }
+    return nullptr;
+}
+
 // The type attribute names JSON-LD ("application/ld+json", in any case, spaces around).
 // The parser has already resolved character references written in it.
 bool isJsonLd(const GumboNode *script) {
@@ -36,36 +51,78 @@ bool isJsonLd(const GumboNode *script) {
     return t == "application/ld+json" || t.starts_with("application/ld+json;");
 }
 
-std::string scriptText(const GumboNode *script) {
-    std::string text;
-    const GumboVector &children = script->v.element.children;
-    for (unsigned i = 0; i < children.length; ++i) {
-        const auto *child = static_cast<const GumboNode *>(children.data[i]);
-        if (child->type == GUMBO_NODE_TEXT || child->type == GUMBO_NODE_WHITESPACE ||
-            child->type == GUMBO_NODE_CDATA)
-            text += child->v.text.text;
+// Whether the ASCII tag text ("<script", "</script") stands at `at`, in any case.
+bool tagAt(std::string_view s, std::size_t at, std::string_view what) {
+    if (at + what.size() > s.size()) return false;
+    for (std::size_t k = 0; k < what.size(); ++k) {
+        const char c = s[at + k];
+        if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != what[k]) return false;
     }
-    return text;
+    return true;
 }
 
-std::vector<const GumboNode *> jsonLdScripts(const GumboNode *root) {
-    std::vector<const GumboNode *> scripts, stack{root};
-    while (!stack.empty()) {
-        const GumboNode *n = stack.back();
-        stack.pop_back();
-        if (n->type == GUMBO_NODE_ELEMENT && n->v.element.tag == GUMBO_TAG_SCRIPT) {
-            if (isJsonLd(n)) scripts.push_back(n);
+// The next place of a tag text from `from`, in any case.
+std::size_t findNoCase(std::string_view s, std::string_view what, std::size_t from) {
+    for (std::size_t at = s.find('<', from); at != std::string_view::npos; at = s.find('<', at + 1))
+        if (tagAt(s, at, what)) return at;
+    return std::string_view::npos;
+}
+
+bool endsTagName(std::string_view s, std::size_t at) {
+    if (at >= s.size()) return true;
+    const char c = s[at];
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '/' || c == '>';
+}
+
+// Where a start tag that begins at `at` ends (after its ">"), quoted values skipped.
+std::size_t tagEnd(std::string_view s, std::size_t at) {
+    char quote = 0;
+    for (std::size_t i = at + 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            if (s[i - 1] == '=' || s[i - 1] == ' ') quote = c;
+        } else if (c == '>') {
+            return i + 1;
+        }
+    }
+    return s.size();
+}
+
+// The JSON-LD texts of a page. Script contents are raw text in HTML, so each is the text
+// from its start tag to "</script"; the start tag itself goes through the HTML5 parser,
+// which reads its attributes as a browser does (character references and all). Comments
+// are passed over. The rest of the page need not be parsed for this, which keeps a page
+// of megabytes quick to read.
+std::vector<std::string_view> jsonLdTexts(std::string_view html) {
+    std::vector<std::string_view> texts;
+    std::size_t at = 0;
+    while ((at = html.find('<', at)) != std::string_view::npos) {
+        if (html.compare(at, 4, "<!--") == 0) {
+            const std::size_t close = html.find("-->", at + 4);
+            if (close == std::string_view::npos) break;
+            at = close + 3;
             continue;
         }
-        if (n->type != GUMBO_NODE_ELEMENT && n->type != GUMBO_NODE_DOCUMENT &&
-            n->type != GUMBO_NODE_TEMPLATE)
+        if (!tagAt(html, at, "<script") || !endsTagName(html, at + 7)) {
+            ++at;
             continue;
-        const GumboVector &children =
-            n->type == GUMBO_NODE_DOCUMENT ? n->v.document.children : n->v.element.children;
-        for (unsigned i = children.length; i-- > 0;)
-            stack.push_back(static_cast<const GumboNode *>(children.data[i]));
+        }
+        const std::size_t contentStart = tagEnd(html, at);
+        std::size_t close = contentStart;
+        while ((close = findNoCase(html, "</script", close)) != std::string_view::npos &&
+               !endsTagName(html, close + 8))
+            ++close;
+        const std::size_t contentEnd = close == std::string_view::npos ? html.size() : close;
+        const std::string tag(html.substr(at, contentStart - at));
+        ParsedPage start(tag);
+        if (const GumboNode *script = firstElement(start.output->root, GUMBO_TAG_SCRIPT);
+            script && isJsonLd(script))
+            texts.push_back(html.substr(contentStart, contentEnd - contentStart));
+        at = contentEnd;
     }
-    return scripts;
+    return texts;
 }
 
 // The address the page says it lives at: <link rel="canonical"> or <meta property="og:url">.
@@ -114,14 +171,24 @@ bool looksLikeHtml(std::string_view bytes) {
 
 ImportedRecipe readRecipePage(std::string_view page) {
     const std::string html = pageAsUtf8(page);
-    ParsedPage parsed(html);
     std::optional<ImportedRecipe> found;
-    for (const GumboNode *script : jsonLdScripts(parsed.output->root)) {
-        found = jsonLdRecipe(scriptText(script));
+    for (std::string_view text : jsonLdTexts(html)) {
+        found = jsonLdRecipe(text);
         if (found && hasContent(*found)) break;
         found.reset();
     }
-    if (!found) found = microdataRecipe(parsed.output->root);
+    if (found) {
+        // The page's address, where the data gives none, is in its head.
+        if (found->address.empty()) {
+            const std::size_t body = findNoCase(html, "<body", 0);
+            ParsedPage head(html.substr(0, body == std::string::npos ? html.size() : body));
+            found->address = canonicalAddress(head.output->root);
+        }
+        return std::move(*found);
+    }
+    // Microdata lies anywhere in the page's elements: the whole page is parsed.
+    ParsedPage parsed(html);
+    found = microdataRecipe(parsed.output->root);
     if (!found || !hasContent(*found)) throw PageError(NoRecipeMessage);
     if (found->address.empty()) found->address = canonicalAddress(parsed.output->root);
     return std::move(*found);

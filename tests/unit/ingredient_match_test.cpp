@@ -24,8 +24,8 @@ catalogue::ItemIndex indexOf(
     return index;
 }
 
-std::string matched(const IngredientMatcher &m, const std::string &line) {
-    const auto *e = m.match(cleanIngredient(line));
+std::string matched(const catalogue::ItemIndex &index, const std::string &line) {
+    const auto *e = matchIngredients(index, {cleanIngredient(line)}).front();
     return e ? e->text : "";
 }
 
@@ -56,7 +56,6 @@ TEST(IngredientMatch, ExactNameFirstThenTheLongestWhoseWordsAllAppear) {
                                 {"Dairy", {"Egg", "Butter", "Cr\xE8me fra\xEE" "che", "Milk"}},
                                 {"Produce", {"Tomatoes", "Cherry Tomatoes", "Berries"}},
                                 {"Spices", {"Salt", "Sea Salt"}}});
-    const IngredientMatcher m(index);
     const std::pair<const char *, const char *> cases[] = {
         {"2 1/2 cups all-purpose flour, sifted", "Baking\xB0 All-Purpose Flour"},
         {"1 cup self-raising flour", "Baking\xB0 Flour"},
@@ -70,14 +69,13 @@ TEST(IngredientMatch, ExactNameFirstThenTheLongestWhoseWordsAllAppear) {
         {"a pinch of saffron", ""},
         {"1 cup buttermilk", ""}, // a word, not part of one
     };
-    for (const auto &[line, item] : cases) EXPECT_EQ(matched(m, line), item) << line;
+    for (const auto &[line, item] : cases) EXPECT_EQ(matched(index, line), item) << line;
 }
 
 TEST(IngredientMatch, CommonIngredientsFindTheDeliveredCatalogue) {
     const auto list = exchange::parseImport(files::readAll(GROCELLA_CATALOGUE_LIST));
     catalogue::ItemIndex index;
     index.build(list.categories, list.items);
-    const IngredientMatcher m(index);
     const char *lines[] = {"2 cups all-purpose flour", "1 cup sugar",   "3 large eggs",
                            "1/2 cup butter, melted",   "1 cup milk",    "1 tsp salt",
                            "2 cloves garlic, minced",  "1 onion, diced", "1 lb ground beef",
@@ -87,6 +85,6 @@ TEST(IngredientMatch, CommonIngredientsFindTheDeliveredCatalogue) {
     // The catalogue has no plain "Sugar", "Milk" or "Onion": those lines stay special.
     std::vector<std::string> unmatched;
     for (const char *line : lines)
-        if (matched(m, line).empty()) unmatched.push_back(line);
+        if (matched(index, line).empty()) unmatched.push_back(line);
     EXPECT_EQ(unmatched, (std::vector<std::string>{"1 cup sugar", "1 cup milk", "1 onion, diced"}));
 }

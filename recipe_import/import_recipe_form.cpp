@@ -164,7 +164,7 @@ void ImportRecipeForm::clearReview() {
 
 void ImportRecipeForm::chooseFile() {
     auto path = dialogs_.openFile(
-        {"Choose a Saved Web Page", "Web pages (*.html, *.htm)|*.html;*.htm", "", s_.dataPath});
+        {"Choose a Saved Web Page", "Web pages|*.html;*.htm", "", s_.dataPath});
     if (!path) return;
     AddressEd.setText(*path);
     read();

@@ -173,6 +173,7 @@ std::string cleanIngredient(std::string_view line) {
             if (lowered.size() > phrase.size() && lowered.ends_with(phrase)) {
                 name.resize(name.size() - phrase.size());
                 cut = true;
+                break; // the name is shorter now: look again from the start
             }
     }
     return std::string(text::trim(name));

@@ -43,6 +43,8 @@ TEST(IngredientMatch, CleaningTakesQuantitiesUnitsAndNotesAway) {
         {"2-3 tbsp. olive oil", "olive oil"},
         {"2 to 3 large eggs", "eggs"},
         {"Salt to taste", "Salt"},
+        {"Pepper, or to taste", "Pepper"},
+        {"Pepper or to taste", "Pepper"}, // two endings that overlap
         {"6 cloves", "cloves"},
         {"Parsley [for garnish]; chopped", "Parsley"},
         {"3", "3"},

@@ -30,9 +30,10 @@ const std::unordered_set<std::string_view> &measureWords() {
 }
 
 // Phrases at the end of a line that say how, not what.
-constexpr std::string_view trailingPhrases[] = {" to taste", " for garnish", " for serving",
-                                               " for decoration", " optional", " divided",
-                                               " as needed", " or more", " or to taste"};
+// Longer endings before the shorter ones they end in.
+constexpr std::string_view trailingPhrases[] = {" or to taste", " to taste",   " for garnish",
+                                               " for serving", " for decoration", " optional",
+                                               " divided",     " as needed",  " or more"};
 
 bool isFractionByte(unsigned char c) {
     return c >= 0xBC && c <= 0xBE; // ¼ ½ ¾

@@ -71,7 +71,7 @@ ImportRecipeForm::ImportRecipeForm(platform::Dialogs &dialogs, Services services
     place(StopBtn, 8160, 510, 1320, 315, "Stop reading the page");
     StopBtn.setCaption("Cancel");
     place(NameEd, 120, 960, 9360, 315, "The recipe's name");
-    NameEd.maxLength = 255;
+    NameEd.maxLength = 100; // room left in a file name for the extension
     place(MatchLabel, 120, 1380, 9360, 255, nullptr);
     IngredientList.setTrimmedIndex(false);
     place(IngredientList, 120, 1680, 9360, 2400,

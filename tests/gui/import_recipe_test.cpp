@@ -9,6 +9,10 @@
 #include "tests/support/loopback_server.h"
 
 #include <QAction>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -95,6 +99,42 @@ TEST(QtDownload, RedirectsErrorsSizeLimitCancelAndTimeOut) {
     fetch(downloader, server.url("/silent"), silent);
     ASSERT_TRUE(waitFor([&] { return silent.done; }));
     EXPECT_EQ(silent.result.error, "The site did not answer in time:\r\n" + server.url("/silent"));
+}
+
+// A certificate that no authority signed is refused, and the message says so. The
+// secure server is a real one, openssl's, on loopback.
+TEST(QtDownload, RefusedCertificate) {
+    QTemporaryDir dir;
+    const QString key = dir.filePath("key.pem"), cert = dir.filePath("cert.pem");
+    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                            "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert}),
+              0);
+    int port = 0;
+    {
+        QTcpServer probe; // a free port, handed to the server
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    QProcess server;
+    server.start("openssl", {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-www",
+                             "-cert", cert, "-key", key, "-quiet"});
+    ASSERT_TRUE(server.waitForStarted());
+    ASSERT_TRUE(waitFor([&] {
+        QTcpSocket s;
+        s.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(port));
+        return s.waitForConnected(100);
+    }));
+    qtui::QtDownloader downloader;
+    Fetched f;
+    const std::string address = "https://127.0.0.1:" + std::to_string(port) + "/";
+    fetch(downloader, address, f);
+    ASSERT_TRUE(waitFor([&] { return f.done; }));
+    server.kill();
+    server.waitForFinished();
+    EXPECT_FALSE(f.result.ok);
+    EXPECT_EQ(f.result.error.substr(0, 60),
+              ("The site's security certificate was refused:\r\n" + address).substr(0, 60))
+        << f.result.error;
 }
 
 class ImportRecipeWindowTest : public guitest::AppTest {

@@ -23,17 +23,32 @@ using bench::Clock;
 using bench::median;
 using bench::millisecondsSince;
 
-const char *const lines[] = {
-    "2 1/2 cups all-purpose flour, sifted", "1 cup sugar", "3 large eggs", "1/2 cup milk",
-    "200 g butter, softened", "1 tsp salt", "2 cloves garlic, minced", "1 onion, chopped",
-    "1 (14 oz) can beans, drained", "a pinch of dried chilli", "2 tbsp olive oil",
-    "500 g chicken thighs", "1 cup rice", "250 g pasta", "1 cup frozen peas", "2 carrots, diced",
-    "1 red pepper, sliced", "100 g greek yogurt", "1 tbsp honey", "1/2 tsp smoked paprika"};
+const char *const lines[] = {"2 1/2 cups all-purpose flour, sifted",
+                             "1 cup sugar",
+                             "3 large eggs",
+                             "1/2 cup milk",
+                             "200 g butter, softened",
+                             "1 tsp salt",
+                             "2 cloves garlic, minced",
+                             "1 onion, chopped",
+                             "1 (14 oz) can beans, drained",
+                             "a pinch of dried chilli",
+                             "2 tbsp olive oil",
+                             "500 g chicken thighs",
+                             "1 cup rice",
+                             "250 g pasta",
+                             "1 cup frozen peas",
+                             "2 carrots, diced",
+                             "1 red pepper, sliced",
+                             "100 g greek yogurt",
+                             "1 tbsp honey",
+                             "1/2 tsp smoked paprika"};
 
 // The same body around microdata instead: the whole page goes through the parser.
 std::string microdataPage(const std::string &jsonPage) {
     std::string page = jsonPage.substr(0, jsonPage.find("<script type=\"application/ld+json\">"));
-    page += "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">Stew</h1><ul>";
+    page +=
+        "<div itemscope itemtype=\"https://schema.org/Recipe\"><h1 itemprop=\"name\">Stew</h1><ul>";
     for (int i = 0; i < 40; ++i)
         page += "<li itemprop=\"recipeIngredient\">" + std::string(lines[i % 20]) + "</li>";
     page += "</ul><p itemprop=\"recipeInstructions\">Stir.</p></div></body></html>";
@@ -41,18 +56,22 @@ std::string microdataPage(const std::string &jsonPage) {
 }
 
 std::string bigPage() {
-    std::string recipe = R"({"@context":"https://schema.org","@type":"Recipe","name":"Big Page Stew","recipeIngredient":[)";
+    std::string recipe =
+        R"({"@context":"https://schema.org","@type":"Recipe","name":"Big Page Stew","recipeIngredient":[)";
     for (int i = 0; i < 40; ++i) {
         recipe += (i ? ",\"" : "\"") + std::string(lines[i % 20]) + "\"";
     }
     recipe += R"(],"recipeInstructions":[)";
     for (int i = 0; i < 12; ++i)
-        recipe += std::string(i ? "," : "") + R"({"@type":"HowToStep","text":"Stir the pot &amp; wait a little longer."})";
+        recipe += std::string(i ? "," : "") +
+                  R"({"@type":"HowToStep","text":"Stir the pot &amp; wait a little longer."})";
     recipe += R"(],"recipeYield":"6","prepTime":"PT20M","cookTime":"PT1H10M"})";
 
     std::string page = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Stew</title>"
                        "<style>body{font-family:sans-serif}</style></head><body><nav><ul>";
-    for (int i = 0; i < 200; ++i) page += "<li><a href=\"/section/" + std::to_string(i) + "\">Section " + std::to_string(i) + "</a></li>";
+    for (int i = 0; i < 200; ++i)
+        page += "<li><a href=\"/section/" + std::to_string(i) + "\">Section " + std::to_string(i) +
+                "</a></li>";
     page += "</ul></nav><article>";
     int n = 0;
     while (page.size() < 1'900'000) {
@@ -72,9 +91,9 @@ int main() {
     bench::makeDataFolder(folder, {500, 30000, 0});
     // Beside the generated names, the plain ones a recipe names.
     std::string items = files::readAll(folder + catalogue::ItemFile);
-    for (const char *name : {"All-Purpose Flour", "Eggs", "Butter", "Salt", "Garlic", "Olive Oil",
-                             "Chicken Thighs", "Rice", "Pasta", "Frozen Peas", "Carrots", "Greek Yogurt",
-                             "Honey", "Smoked Paprika"})
+    for (const char *name :
+         {"All-Purpose Flour", "Eggs", "Butter", "Salt", "Garlic", "Olive Oil", "Chicken Thighs",
+          "Rice", "Pasta", "Frozen Peas", "Carrots", "Greek Yogurt", "Honey", "Smoked Paprika"})
         items += catalogue::ItemRecord::make("Pantry 1", name).bytes();
     files::writeAtomic(folder + catalogue::ItemFile, items);
     const std::string categories = files::readAll(folder + catalogue::CategoryFile);
@@ -95,7 +114,8 @@ int main() {
 
         const auto t1 = Clock::now();
         std::vector<std::string> names;
-        for (const auto &line : recipe.ingredients) names.push_back(recipe_import::cleanIngredient(line));
+        for (const auto &line : recipe.ingredients)
+            names.push_back(recipe_import::cleanIngredient(line));
         int matched = 0;
         for (const auto *item : recipe_import::matchIngredients(index, names))
             if (item) ++matched;
@@ -120,12 +140,15 @@ int main() {
         clickTimes.push_back(millisecondsSince(t0));
     }
 
-    std::printf("%-58s median %7.2f ms\n", "catalogue index built (once per catalogue change)", median(indexTimes));
+    std::printf("%-58s median %7.2f ms\n", "catalogue index built (once per catalogue change)",
+                median(indexTimes));
     std::printf("%-58s median %7.2f ms\n", "2 MB page read", median(readTimes));
     std::printf("%-58s median %7.2f ms\n", "40 lines cleaned and matched", median(matchTimes));
     std::printf("%-58s median %7.2f ms\n", "page read + 40 lines matched", median(bothTimes));
-    std::printf("%-58s median %7.2f ms\n", "Read click of the import window (file, read, match)", median(clickTimes));
-    std::printf("%-58s median %7.2f ms\n", "2 MB page read, recipe in microdata (whole page parsed)", median(microdataTimes));
+    std::printf("%-58s median %7.2f ms\n", "Read click of the import window (file, read, match)",
+                median(clickTimes));
+    std::printf("%-58s median %7.2f ms\n",
+                "2 MB page read, recipe in microdata (whole page parsed)", median(microdataTimes));
     app.reset();
     std::filesystem::remove_all(folder);
     return 0;

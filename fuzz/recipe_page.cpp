@@ -4,9 +4,9 @@
 // names then go through the matcher and the recipe's files are built from the result.
 #include "catalogue/item_index.h"
 #include "fuzz/support.h"
+#include "platform/text.h"
 #include "recipe_import/import_files.h"
 #include "recipe_import/ingredient_matcher.h"
-#include "platform/text.h"
 #include "recipe_import/page_reader.h"
 
 namespace {
@@ -21,7 +21,9 @@ const catalogue::ItemIndex &smallCatalogue() {
         const std::string categories = text::fixed30("Baking") + text::fixed30("Dairy");
         const std::string items = text::fixed30("Baking") + text::fixed30("All-Purpose Flour") +
                                   text::fixed30("Dairy") + text::fixed30("Eggs") +
-                                  text::fixed30("Dairy") + text::fixed30("Cr\xE8me fra\xEE" "che");
+                                  text::fixed30("Dairy") +
+                                  text::fixed30("Cr\xE8me fra\xEE"
+                                                "che");
         i.build(categories, items);
         return i;
     }();

@@ -31,7 +31,8 @@ std::string readableDuration(std::string_view given) {
             continue;
         }
         const std::size_t start = i;
-        while (i < iso.size() && ((iso[i] >= '0' && iso[i] <= '9') || iso[i] == '.' || iso[i] == ','))
+        while (i < iso.size() &&
+               ((iso[i] >= '0' && iso[i] <= '9') || iso[i] == '.' || iso[i] == ','))
             ++i;
         if (i == start || i == iso.size()) return std::string(iso);
         std::string number(iso.substr(start, i - start));
@@ -39,16 +40,24 @@ std::string readableDuration(std::string_view given) {
             if (d == ',') d = '.';
         const double v = text::val(number);
         switch (iso[i] | 0x20) {
-        case 'y': days += v * 365; break;
-        case 'w': days += v * 7; break;
-        case 'd': days += v; break;
+        case 'y':
+            days += v * 365;
+            break;
+        case 'w':
+            days += v * 7;
+            break;
+        case 'd':
+            days += v;
+            break;
         case 'h':
             if (!inTime) return std::string(iso);
             hours += v;
             break;
         case 'm':
-            if (inTime) minutes += v;
-            else days += v * 30; // months
+            if (inTime)
+                minutes += v;
+            else
+                days += v * 30; // months
             break;
         case 's':
             if (!inTime) return std::string(iso);

@@ -70,7 +70,8 @@ std::string instructionFileContent(const ImportedRecipe &recipe, const std::stri
                                    const std::string &source) {
     const std::string crlf = text::CrLf;
     std::string content;
-    for (const auto &line : recipe.ingredients) content += line + crlf;
+    for (const auto &line : recipe.ingredients)
+        content += line + crlf;
     const std::string body(text::trim(crlfLines(steps)));
     if (!body.empty()) content += crlf + body + crlf;
     std::string about;

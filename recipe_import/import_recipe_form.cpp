@@ -35,7 +35,8 @@ std::string pathOfFileAddress(std::string_view address) {
     if (startsWithNoCase(rest, "localhost/")) rest.remove_prefix(9);
     std::string path;
     for (std::size_t i = 0; i < rest.size(); ++i) {
-        if (rest[i] == '%' && i + 2 < rest.size() && std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
+        if (rest[i] == '%' && i + 2 < rest.size() &&
+            std::isxdigit(static_cast<unsigned char>(rest[i + 1])) &&
             std::isxdigit(static_cast<unsigned char>(rest[i + 2]))) {
             path += static_cast<char>(std::stoi(std::string(rest.substr(i + 1, 2)), nullptr, 16));
             i += 2;
@@ -76,7 +77,8 @@ ImportRecipeForm::ImportRecipeForm(platform::Dialogs &dialogs, Services services
     IngredientList.setTrimmedIndex(false);
     place(IngredientList, 120, 1680, 9360, 2400,
           "Each ingredient line and the catalogue item it goes on the list as");
-    place(SearchEd, 120, 4200, 4560, 315, "Type part of an item's name to find it in the catalogue");
+    place(SearchEd, 120, 4200, 4560, 315,
+          "Type part of an item's name to find it in the catalogue");
     SearchEd.maxLength = 30;
     place(UseItemBtn, 4800, 4200, 1440, 315, "Use the found item for the selected line");
     UseItemBtn.setCaption("Use Item");
@@ -163,8 +165,8 @@ void ImportRecipeForm::clearReview() {
 }
 
 void ImportRecipeForm::chooseFile() {
-    auto path = dialogs_.openFile(
-        {"Choose a Saved Web Page", "Web pages|*.html;*.htm", "", s_.dataPath});
+    auto path =
+        dialogs_.openFile({"Choose a Saved Web Page", "Web pages|*.html;*.htm", "", s_.dataPath});
     if (!path) return;
     AddressEd.setText(*path);
     read();
@@ -178,22 +180,21 @@ void ImportRecipeForm::read() {
     }
     if (isWebAddress(address)) {
         downloading(true);
-        s_.downloader.start(
-            address,
-            {[this](std::int64_t received, std::int64_t total) {
-                 ReadProgress.setProgress(received, total > 0 ? total : 0);
-             },
-             [this, address](platform::Download d) {
-                 // Called from the event loop in the real window: the guard reports errors.
-                 guard([&] {
-                     downloading(false);
-                     if (!d.ok) {
-                         warn(d.error);
-                         return;
-                     }
-                     pageArrived(d.body, address);
-                 });
-             }});
+        s_.downloader.start(address, {[this](std::int64_t received, std::int64_t total) {
+                                          ReadProgress.setProgress(received, total > 0 ? total : 0);
+                                      },
+                                      [this, address](platform::Download d) {
+                                          // Called from the event loop in the real window: the
+                                          // guard reports errors.
+                                          guard([&] {
+                                              downloading(false);
+                                              if (!d.ok) {
+                                                  warn(d.error);
+                                                  return;
+                                              }
+                                              pageArrived(d.body, address);
+                                          });
+                                      }});
         return;
     }
     if (startsWithNoCase(address, "file://")) return readFile(pathOfFileAddress(address), address);
@@ -251,7 +252,8 @@ void ImportRecipeForm::show(ImportedRecipe recipe, const std::string &source) {
     recipe_ = std::move(recipe);
     source_ = source;
     std::vector<std::string> names;
-    for (const auto &text : recipe_.ingredients) names.push_back(cleanIngredient(text));
+    for (const auto &text : recipe_.ingredients)
+        names.push_back(cleanIngredient(text));
     const auto items = matchIngredients(index(), names);
     for (std::size_t i = 0; i < names.size(); ++i) {
         Line line;
@@ -282,7 +284,8 @@ void ImportRecipeForm::refreshLines() {
     std::size_t matched = 0;
     for (const auto &l : lines_) {
         if (l.kind == Line::Kind::Item) ++matched;
-        entries.push_back({l.text + Arrow + (l.kind == Line::Kind::LeftOut ? "(left out)" : l.entry)});
+        entries.push_back(
+            {l.text + Arrow + (l.kind == Line::Kind::LeftOut ? "(left out)" : l.entry)});
     }
     IngredientList.clear();
     IngredientList.addItems(std::move(entries));
@@ -295,10 +298,12 @@ void ImportRecipeForm::refreshLines() {
 ImportRecipeForm::Line *ImportRecipeForm::currentLine() {
     const int i = IngredientList.listIndex();
     return i >= 0 && i < static_cast<int>(lines_.size()) ? &lines_[static_cast<std::size_t>(i)]
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
-const catalogue::ItemIndex &ImportRecipeForm::index() { return s_.catalogueIndex(); }
+const catalogue::ItemIndex &ImportRecipeForm::index() {
+    return s_.catalogueIndex();
+}
 
 // A selected line offers the catalogue's items for its name, to pick another.
 void ImportRecipeForm::lineSelected() {
@@ -312,7 +317,8 @@ void ImportRecipeForm::search() {
     const std::string &typed = SearchEd.text();
     std::vector<ui::ListBox::Entry> entries;
     if (!text::isBlank(typed))
-        for (const auto *e : index().find(typed)) entries.push_back({e->text});
+        for (const auto *e : index().find(typed))
+            entries.push_back({e->text});
     SearchList.clear();
     SearchList.addItems(std::move(entries));
     if (SearchList.count() > 0) SearchList.setListIndex(0);
@@ -333,7 +339,9 @@ void ImportRecipeForm::makeSpecial() {
     // What the user typed in the search field names the special item; else the line's name.
     const std::string typed(text::trim(SearchEd.text()));
     line->kind = Line::Kind::Special;
-    line->entry = specialEntry(!typed.empty() ? typed : !line->cleaned.empty() ? line->cleaned : line->text);
+    line->entry = specialEntry(!typed.empty()           ? typed
+                               : !line->cleaned.empty() ? line->cleaned
+                                                        : line->text);
     refreshLines();
 }
 
@@ -362,8 +370,8 @@ void ImportRecipeForm::save() {
         saved = saveImportedRecipe(s_.dataPath, name, ingredientFileContent(entries),
                                    instructionFileContent(recipe_, InstructionsEd.text(), source_));
     } catch (const files::FileError &e) {
-        warn("The recipe " + name + " could not be saved." + std::string(text::CrLf) +
-             text::CrLf + e.what());
+        warn("The recipe " + name + " could not be saved." + std::string(text::CrLf) + text::CrLf +
+             e.what());
         return;
     }
     close();

@@ -11,29 +11,143 @@ namespace {
 
 // Words that measure or pack an ingredient, or only join the quantity to it.
 const std::unordered_set<std::string_view> &measureWords() {
-    static const std::unordered_set<std::string_view> words = {
-        "cup", "cups", "c", "tbsp", "tbsps", "tbs", "tbl", "tblsp", "tablespoon", "tablespoons",
-        "tsp", "tsps", "teaspoon", "teaspoons", "g", "gr", "gram", "grams", "kg", "kilogram",
-        "kilograms", "mg", "ml", "milliliter", "milliliters", "millilitre", "millilitres", "l",
-        "liter", "liters", "litre", "litres", "dl", "cl", "oz", "ounce", "ounces", "fl", "lb",
-        "lbs", "pound", "pounds", "pt", "pint", "pints", "qt", "quart", "quarts", "gal",
-        "gallon", "gallons", "pinch", "pinches", "dash", "dashes", "splash", "can", "cans",
-        "tin", "tins", "jar", "jars", "package", "packages", "pkg", "pkgs", "packet", "packets",
-        "pack", "packs", "bag", "bags", "box", "boxes", "bottle", "bottles", "carton", "cartons",
-        "container", "containers", "bunch", "bunches", "handful", "handfuls", "sprig", "sprigs",
-        "stick", "sticks", "slice", "slices", "piece", "pieces", "clove", "cloves", "head",
-        "heads", "stalk", "stalks", "sheet", "sheets", "drop", "drops", "scoop", "scoops",
-        "cube", "cubes", "knob", "whole", "large", "medium", "small", "heaping", "heaped",
-        "level", "generous", "scant", "about", "approx", "approximately", "around", "a", "an",
-        "of", "x", "plus", "some", "few", "several", "extra"};
+    static const std::unordered_set<std::string_view> words = {"cup",
+                                                               "cups",
+                                                               "c",
+                                                               "tbsp",
+                                                               "tbsps",
+                                                               "tbs",
+                                                               "tbl",
+                                                               "tblsp",
+                                                               "tablespoon",
+                                                               "tablespoons",
+                                                               "tsp",
+                                                               "tsps",
+                                                               "teaspoon",
+                                                               "teaspoons",
+                                                               "g",
+                                                               "gr",
+                                                               "gram",
+                                                               "grams",
+                                                               "kg",
+                                                               "kilogram",
+                                                               "kilograms",
+                                                               "mg",
+                                                               "ml",
+                                                               "milliliter",
+                                                               "milliliters",
+                                                               "millilitre",
+                                                               "millilitres",
+                                                               "l",
+                                                               "liter",
+                                                               "liters",
+                                                               "litre",
+                                                               "litres",
+                                                               "dl",
+                                                               "cl",
+                                                               "oz",
+                                                               "ounce",
+                                                               "ounces",
+                                                               "fl",
+                                                               "lb",
+                                                               "lbs",
+                                                               "pound",
+                                                               "pounds",
+                                                               "pt",
+                                                               "pint",
+                                                               "pints",
+                                                               "qt",
+                                                               "quart",
+                                                               "quarts",
+                                                               "gal",
+                                                               "gallon",
+                                                               "gallons",
+                                                               "pinch",
+                                                               "pinches",
+                                                               "dash",
+                                                               "dashes",
+                                                               "splash",
+                                                               "can",
+                                                               "cans",
+                                                               "tin",
+                                                               "tins",
+                                                               "jar",
+                                                               "jars",
+                                                               "package",
+                                                               "packages",
+                                                               "pkg",
+                                                               "pkgs",
+                                                               "packet",
+                                                               "packets",
+                                                               "pack",
+                                                               "packs",
+                                                               "bag",
+                                                               "bags",
+                                                               "box",
+                                                               "boxes",
+                                                               "bottle",
+                                                               "bottles",
+                                                               "carton",
+                                                               "cartons",
+                                                               "container",
+                                                               "containers",
+                                                               "bunch",
+                                                               "bunches",
+                                                               "handful",
+                                                               "handfuls",
+                                                               "sprig",
+                                                               "sprigs",
+                                                               "stick",
+                                                               "sticks",
+                                                               "slice",
+                                                               "slices",
+                                                               "piece",
+                                                               "pieces",
+                                                               "clove",
+                                                               "cloves",
+                                                               "head",
+                                                               "heads",
+                                                               "stalk",
+                                                               "stalks",
+                                                               "sheet",
+                                                               "sheets",
+                                                               "drop",
+                                                               "drops",
+                                                               "scoop",
+                                                               "scoops",
+                                                               "cube",
+                                                               "cubes",
+                                                               "knob",
+                                                               "whole",
+                                                               "large",
+                                                               "medium",
+                                                               "small",
+                                                               "heaping",
+                                                               "heaped",
+                                                               "level",
+                                                               "generous",
+                                                               "scant",
+                                                               "about",
+                                                               "approx",
+                                                               "approximately",
+                                                               "around",
+                                                               "a",
+                                                               "an",
+                                                               "of",
+                                                               "x",
+                                                               "plus",
+                                                               "some",
+                                                               "few",
+                                                               "several",
+                                                               "extra"};
     return words;
 }
 
 // Phrases at the end of a line that say how, not what.
 // Longer endings before the shorter ones they end in.
-constexpr std::string_view trailingPhrases[] = {" or to taste", " to taste",   " for garnish",
-                                               " for serving", " for decoration", " optional",
-                                               " divided",     " as needed",  " or more"};
+constexpr std::string_view trailingPhrases[] = {" or to taste", " to taste",       " for garnish",
+                                                " for serving", " for decoration", " optional",
+                                                " divided",     " as needed",      " or more"};
 
 bool isFractionByte(unsigned char c) {
     return c >= 0xBC && c <= 0xBE; // ¼ ½ ¾
@@ -54,14 +168,16 @@ bool isQuantity(std::string_view t) {
 
 bool isMeasure(std::string_view t) {
     std::string word = text::lower(t);
-    while (!word.empty() && word.back() == '.') word.pop_back();
+    while (!word.empty() && word.back() == '.')
+        word.pop_back();
     return measureWords().count(word) != 0;
 }
 
 // "200g", "2tbsp", "1½cups": a quantity with its unit written on.
 bool isQuantityWithUnit(std::string_view t) {
     std::size_t i = 0;
-    while (i < t.size() && isQuantity(t.substr(i, 1))) ++i;
+    while (i < t.size() && isQuantity(t.substr(i, 1)))
+        ++i;
     return i > 0 && i < t.size() && isMeasure(t.substr(i));
 }
 
@@ -83,8 +199,9 @@ std::string withoutNotes(std::string_view line) {
 }
 
 bool isLetterOrDigit(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0xC0 ||
-           c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c >= 0xC0 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C ||
+           c == 0x9E || c == 0x9F;
 }
 
 // The singular of a folded word, in place: "BERRIES" -> "BERRY", "TOMATOES" -> "TOMATO",
@@ -155,9 +272,10 @@ std::string cleanIngredient(std::string_view line) {
     while (first + 1 < tokens.size()) {
         const auto t = tokens[first];
         const bool quantity = isQuantity(t) || isQuantityWithUnit(t);
-        const bool range = afterQuantity && (text::lower(t) == "to" || text::lower(t) == "or" ||
-                                             t == "-" || t == "\x96") &&
-                           isQuantity(tokens[first + 1]);
+        const bool range =
+            afterQuantity &&
+            (text::lower(t) == "to" || text::lower(t) == "or" || t == "-" || t == "\x96") &&
+            isQuantity(tokens[first + 1]);
         if (!quantity && !range && !isMeasure(t)) break;
         afterQuantity = quantity;
         ++first;

@@ -123,9 +123,11 @@ const json *member(const json &object, const char *key) {
 void addSteps(const json &v, std::vector<Instruction> &out, int depth) {
     if (depth > MaxDepth) return;
     if (v.is_string()) {
-        for (auto &line : textLines(v.get_ref<const std::string &>())) out.push_back({line, false});
+        for (auto &line : textLines(v.get_ref<const std::string &>()))
+            out.push_back({line, false});
     } else if (v.is_array()) {
-        for (const auto &item : v) addSteps(item, out, depth + 1);
+        for (const auto &item : v)
+            addSteps(item, out, depth + 1);
     } else if (v.is_object()) {
         const json *items = member(v, "itemListElement");
         if (items && (typeIs(v, "HowToSection") || !member(v, "text"))) {
@@ -162,14 +164,17 @@ ImportedRecipe readRecipe(const json &r) {
     if (!ingredients) ingredients = member(r, "ingredients");
     if (ingredients) {
         auto add = [&](const json &item) {
-            for (auto &line : textLines(textOf(item))) recipe.ingredients.push_back(std::move(line));
+            for (auto &line : textLines(textOf(item)))
+                recipe.ingredients.push_back(std::move(line));
         };
         if (ingredients->is_array())
-            for (const auto &item : *ingredients) add(item);
+            for (const auto &item : *ingredients)
+                add(item);
         else
             add(*ingredients);
     }
-    if (const json *steps = member(r, "recipeInstructions")) addSteps(*steps, recipe.instructions, 0);
+    if (const json *steps = member(r, "recipeInstructions"))
+        addSteps(*steps, recipe.instructions, 0);
     if (const json *yield = member(r, "recipeYield")) recipe.yield = yieldOf(*yield);
     auto time = [&](const char *key, std::string &into) {
         if (const json *t = member(r, key)) into = readableDuration(plainText(textOf(*t)));

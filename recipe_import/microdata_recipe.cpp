@@ -1,8 +1,8 @@
 #include "recipe_import/microdata_recipe.h"
 
+#include "platform/text.h"
 #include "recipe_import/durations.h"
 #include "recipe_import/page_text.h"
-#include "platform/text.h"
 
 #include <gumbo.h>
 
@@ -32,7 +32,8 @@ bool itemTypeIs(const GumboNode *n, std::string_view wanted) {
     std::istringstream words(type);
     std::string word;
     while (words >> word) {
-        while (word.ends_with('/')) word.pop_back();
+        while (word.ends_with('/'))
+            word.pop_back();
         const auto cut = word.find_last_of("/:");
         if ((cut == std::string::npos ? word : word.substr(cut + 1)) == wanted) return true;
     }
@@ -54,7 +55,8 @@ bool hasProperty(const GumboNode *n, std::string_view wanted) {
 std::vector<const GumboNode *> properties(const GumboNode *item, std::string_view name) {
     std::vector<const GumboNode *> found, stack;
     const GumboVector &top = childrenOf(item);
-    for (unsigned i = top.length; i-- > 0;) stack.push_back(static_cast<const GumboNode *>(top.data[i]));
+    for (unsigned i = top.length; i-- > 0;)
+        stack.push_back(static_cast<const GumboNode *>(top.data[i]));
     while (!stack.empty()) {
         const GumboNode *n = stack.back();
         stack.pop_back();
@@ -84,7 +86,8 @@ std::vector<std::string> valueLines(const GumboNode *n) {
 
 std::string valueText(const GumboNode *n) {
     std::string joined;
-    for (const auto &line : valueLines(n)) joined += (joined.empty() ? "" : " ") + line;
+    for (const auto &line : valueLines(n))
+        joined += (joined.empty() ? "" : " ") + line;
     return joined;
 }
 
@@ -98,7 +101,8 @@ void addSteps(const GumboNode *n, std::vector<Instruction> &out, int depth) {
     if (depth > 8) return;
     if (attribute(n, "itemscope")) {
         if (itemTypeIs(n, "HowToSection")) {
-            if (auto heading = firstValue(n, "name"); !heading.empty()) out.push_back({heading, true});
+            if (auto heading = firstValue(n, "name"); !heading.empty())
+                out.push_back({heading, true});
             for (const GumboNode *step : properties(n, "itemListElement"))
                 addSteps(step, out, depth + 1);
             return;
@@ -106,11 +110,13 @@ void addSteps(const GumboNode *n, std::vector<Instruction> &out, int depth) {
         auto texts = properties(n, "text");
         if (!texts.empty()) {
             for (const GumboNode *t : texts)
-                for (auto &line : valueLines(t)) out.push_back({line, false});
+                for (auto &line : valueLines(t))
+                    out.push_back({line, false});
             return;
         }
     }
-    for (auto &line : valueLines(n)) out.push_back({line, false});
+    for (auto &line : valueLines(n))
+        out.push_back({line, false});
 }
 
 const GumboNode *findRecipeItem(const GumboNode *root) {
@@ -137,7 +143,8 @@ std::optional<ImportedRecipe> microdataRecipe(const GumboNode *root) {
     auto ingredients = properties(item, "recipeIngredient");
     if (ingredients.empty()) ingredients = properties(item, "ingredients");
     for (const GumboNode *n : ingredients)
-        for (auto &line : valueLines(n)) recipe.ingredients.push_back(std::move(line));
+        for (auto &line : valueLines(n))
+            recipe.ingredients.push_back(std::move(line));
     for (const GumboNode *n : properties(item, "recipeInstructions"))
         addSteps(n, recipe.instructions, 0);
     recipe.yield = firstValue(item, "recipeYield");

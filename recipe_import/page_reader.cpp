@@ -135,7 +135,8 @@ std::string canonicalAddress(const GumboNode *root) {
             const GumboVector &attrs = n->v.element.attributes;
             const GumboAttribute *rel = gumbo_get_attribute(&attrs, "rel");
             const GumboAttribute *property = gumbo_get_attribute(&attrs, "property");
-            if (n->v.element.tag == GUMBO_TAG_LINK && rel && std::string_view(rel->value) == "canonical")
+            if (n->v.element.tag == GUMBO_TAG_LINK && rel &&
+                std::string_view(rel->value) == "canonical")
                 if (const GumboAttribute *href = gumbo_get_attribute(&attrs, "href"))
                     return plainText(href->value);
             if (n->v.element.tag == GUMBO_TAG_META && property &&

@@ -37,39 +37,90 @@ char32_t decodeAt(std::string_view s, std::size_t at, int length) {
 // Characters pages use that Windows-1252 lacks, written the way a cook would type them.
 const char *spelledOut(char32_t c) {
     switch (c) {
-    case 0x2150: return "1/7";
-    case 0x2151: return "1/9";
-    case 0x2152: return "1/10";
-    case 0x2153: return "1/3";
-    case 0x2154: return "2/3";
-    case 0x2155: return "1/5";
-    case 0x2156: return "2/5";
-    case 0x2157: return "3/5";
-    case 0x2158: return "4/5";
-    case 0x2159: return "1/6";
-    case 0x215A: return "5/6";
-    case 0x215B: return "1/8";
-    case 0x215C: return "3/8";
-    case 0x215D: return "5/8";
-    case 0x215E: return "7/8";
-    case 0x2044: return "/";
-    case 0x2212: return "-";
-    case 0x2010: case 0x2011: case 0x2012: return "-";
-    case 0x00A0: case 0x2002: case 0x2003: case 0x2007: case 0x2009: case 0x200A: case 0x202F:
+    case 0x2150:
+        return "1/7";
+    case 0x2151:
+        return "1/9";
+    case 0x2152:
+        return "1/10";
+    case 0x2153:
+        return "1/3";
+    case 0x2154:
+        return "2/3";
+    case 0x2155:
+        return "1/5";
+    case 0x2156:
+        return "2/5";
+    case 0x2157:
+        return "3/5";
+    case 0x2158:
+        return "4/5";
+    case 0x2159:
+        return "1/6";
+    case 0x215A:
+        return "5/6";
+    case 0x215B:
+        return "1/8";
+    case 0x215C:
+        return "3/8";
+    case 0x215D:
+        return "5/8";
+    case 0x215E:
+        return "7/8";
+    case 0x2044:
+        return "/";
+    case 0x2212:
+        return "-";
+    case 0x2010:
+    case 0x2011:
+    case 0x2012:
+        return "-";
+    case 0x00A0:
+    case 0x2002:
+    case 0x2003:
+    case 0x2007:
+    case 0x2009:
+    case 0x200A:
+    case 0x202F:
         return " ";
-    case 0x200B: case 0x200C: case 0x200D: case 0x2060: case 0xFEFF: case 0x00AD: return "";
-    default: return nullptr;
+    case 0x200B:
+    case 0x200C:
+    case 0x200D:
+    case 0x2060:
+    case 0xFEFF:
+    case 0x00AD:
+        return "";
+    default:
+        return nullptr;
     }
 }
 
 bool isBlock(GumboTag tag) {
     switch (tag) {
-    case GUMBO_TAG_P: case GUMBO_TAG_DIV: case GUMBO_TAG_BR: case GUMBO_TAG_LI:
-    case GUMBO_TAG_UL: case GUMBO_TAG_OL: case GUMBO_TAG_H1: case GUMBO_TAG_H2:
-    case GUMBO_TAG_H3: case GUMBO_TAG_H4: case GUMBO_TAG_H5: case GUMBO_TAG_H6:
-    case GUMBO_TAG_TR: case GUMBO_TAG_TABLE: case GUMBO_TAG_SECTION: case GUMBO_TAG_ARTICLE:
-    case GUMBO_TAG_HEADER: case GUMBO_TAG_FOOTER: case GUMBO_TAG_BLOCKQUOTE: case GUMBO_TAG_PRE:
-    case GUMBO_TAG_DD: case GUMBO_TAG_DT: case GUMBO_TAG_FIGURE: case GUMBO_TAG_HR:
+    case GUMBO_TAG_P:
+    case GUMBO_TAG_DIV:
+    case GUMBO_TAG_BR:
+    case GUMBO_TAG_LI:
+    case GUMBO_TAG_UL:
+    case GUMBO_TAG_OL:
+    case GUMBO_TAG_H1:
+    case GUMBO_TAG_H2:
+    case GUMBO_TAG_H3:
+    case GUMBO_TAG_H4:
+    case GUMBO_TAG_H5:
+    case GUMBO_TAG_H6:
+    case GUMBO_TAG_TR:
+    case GUMBO_TAG_TABLE:
+    case GUMBO_TAG_SECTION:
+    case GUMBO_TAG_ARTICLE:
+    case GUMBO_TAG_HEADER:
+    case GUMBO_TAG_FOOTER:
+    case GUMBO_TAG_BLOCKQUOTE:
+    case GUMBO_TAG_PRE:
+    case GUMBO_TAG_DD:
+    case GUMBO_TAG_DT:
+    case GUMBO_TAG_FIGURE:
+    case GUMBO_TAG_HR:
         return true;
     default:
         return false;
@@ -119,9 +170,9 @@ struct LineCollector {
                 continue;
             }
             const bool element = n->type != GUMBO_NODE_DOCUMENT;
-            if (element && (n->v.element.tag == GUMBO_TAG_SCRIPT ||
-                            n->v.element.tag == GUMBO_TAG_STYLE ||
-                            n->v.element.tag == GUMBO_TAG_HEAD)) {
+            if (element &&
+                (n->v.element.tag == GUMBO_TAG_SCRIPT || n->v.element.tag == GUMBO_TAG_STYLE ||
+                 n->v.element.tag == GUMBO_TAG_HEAD)) {
                 stack.pop_back();
                 continue;
             }
@@ -225,7 +276,8 @@ std::vector<std::string> textLines(std::string_view utf8) {
         std::string html(utf8);
         for (std::size_t at = 0; (at = html.find('\n', at)) != std::string::npos; at += 4)
             html.replace(at, 1, "<br>");
-        GumboOutput *out = gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
+        GumboOutput *out =
+            gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size());
         lines = nodeLines(out->root);
         gumbo_destroy_output(&kGumboDefaultOptions, out);
     }

@@ -24,7 +24,8 @@ struct Address {
 bool parse(const std::string &address, Address &out) {
     std::string rest;
     auto lower = [](std::string s) {
-        for (char &c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (char &c : s)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         return s;
     };
     if (lower(address.substr(0, 7)) == "http://") {
@@ -68,9 +69,10 @@ bool parse(const std::string &address, Address &out) {
 // A redirect's Location against the address it came from.
 std::string resolve(const Address &base, const std::string &location) {
     if (location.find("://") != std::string::npos) return location;
-    const std::string origin = std::string(base.https ? "https://" : "http://") +
-                               (base.host.find(':') != std::string::npos ? "[" + base.host + "]" : base.host) +
-                               ":" + std::to_string(base.port);
+    const std::string origin =
+        std::string(base.https ? "https://" : "http://") +
+        (base.host.find(':') != std::string::npos ? "[" + base.host + "]" : base.host) + ":" +
+        std::to_string(base.port);
     if (location.starts_with("//")) return std::string(base.https ? "https:" : "http:") + location;
     if (location.starts_with("/")) return origin + location;
     const auto dir = base.path.substr(0, base.path.rfind('/') + 1);
@@ -91,15 +93,24 @@ class Socket {
 
 std::string statusText(int code) {
     switch (code) {
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 403: return "Forbidden";
-    case 404: return "Not Found";
-    case 410: return "Gone";
-    case 500: return "Internal Server Error";
-    case 502: return "Bad Gateway";
-    case 503: return "Service Unavailable";
-    default: return "";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 403:
+        return "Forbidden";
+    case 404:
+        return "Not Found";
+    case 410:
+        return "Gone";
+    case 500:
+        return "Internal Server Error";
+    case 502:
+        return "Bad Gateway";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "";
     }
 }
 
@@ -110,7 +121,8 @@ void LoopbackDownloader::start(const std::string &address, Handlers handlers) {
     if (handlers.finished) handlers.finished(std::move(d));
 }
 
-platform::Download LoopbackDownloader::fetch(const std::string &first, const Handlers &handlers) const {
+platform::Download LoopbackDownloader::fetch(const std::string &first,
+                                             const Handlers &handlers) const {
     using Clock = std::chrono::steady_clock;
     platform::Download d;
     const std::string crlf = "\r\n";
@@ -156,7 +168,8 @@ platform::Download LoopbackDownloader::fetch(const std::string &first, const Han
         const std::string request = "GET " + a.path + " HTTP/1.0\r\nHost: " + a.host + ":" +
                                     std::to_string(a.port) + "\r\nAccept: text/html,*/*\r\n\r\n";
         for (std::size_t sent = 0; sent < request.size();) {
-            const auto n = ::send(s.fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
+            const auto n =
+                ::send(s.fd(), request.data() + sent, request.size() - sent, MSG_NOSIGNAL);
             if (n <= 0) {
                 d.error = "The address could not be reached:" + crlf + address;
                 return d;
@@ -169,7 +182,8 @@ platform::Download LoopbackDownloader::fetch(const std::string &first, const Han
         const auto deadline = Clock::now() + std::chrono::duration<double>(timeoutSeconds);
         char buffer[65536];
         while (true) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd p{s.fd(), POLLIN, 0};
             if (left.count() <= 0 || ::poll(&p, 1, static_cast<int>(left.count())) <= 0) {
                 d.error = "The site did not answer in time:" + crlf + address;
@@ -186,12 +200,15 @@ platform::Download LoopbackDownloader::fetch(const std::string &first, const Han
                 headerEnd = response.find("\r\n\r\n");
                 if (headerEnd != std::string::npos) {
                     std::string lowered = response.substr(0, headerEnd);
-                    for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-                    if (const auto at = lowered.find("\r\ncontent-length:"); at != std::string::npos)
+                    for (char &c : lowered)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    if (const auto at = lowered.find("\r\ncontent-length:");
+                        at != std::string::npos)
                         contentLength = std::atoll(lowered.c_str() + at + 17);
                 }
             }
-            const std::size_t body = headerEnd == std::string::npos ? 0 : response.size() - headerEnd - 4;
+            const std::size_t body =
+                headerEnd == std::string::npos ? 0 : response.size() - headerEnd - 4;
             if (body > platform::MaxPageBytes ||
                 contentLength > static_cast<long long>(platform::MaxPageBytes)) {
                 d.error = "The page is larger than 10 MB and was not read:" + crlf + address;
@@ -212,7 +229,8 @@ platform::Download LoopbackDownloader::fetch(const std::string &first, const Han
         }
         if (status >= 300 && status < 400) {
             std::string lowered = head;
-            for (char &c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (char &c : lowered)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
             const auto at = lowered.find("\r\nlocation:");
             if (at == std::string::npos) {
                 d.error = "The site sent a redirect without an address:" + crlf + address;

@@ -25,7 +25,8 @@ std::string describe(QNetworkReply *reply, const std::string &address) {
     }
     switch (error) {
     case QNetworkReply::SslHandshakeFailedError:
-        return "The site's security certificate was refused:" + crlf + address + crlf + crlf + detail;
+        return "The site's security certificate was refused:" + crlf + address + crlf + crlf +
+               detail;
     case QNetworkReply::TooManyRedirectsError:
         return "The page was redirected more than " + std::to_string(platform::MaxRedirects) +
                " times:" + crlf + address;

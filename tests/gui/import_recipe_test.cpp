@@ -9,18 +9,18 @@
 #include "tests/support/loopback_server.h"
 
 #include <QAction>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ namespace {
 template <typename F> bool waitFor(F done, int seconds = 10) {
     QElapsedTimer t;
     t.start();
-    while (!done() && t.elapsed() < seconds * 1000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && t.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return done();
 }
 
@@ -57,8 +58,12 @@ TEST(QtDownload, RedirectsErrorsSizeLimitCancelAndTimeOut) {
     LoopbackServer server;
     server.route("/page", {200, "", "<html>page</html>"});
     for (int hop = 1; hop <= 6; ++hop)
-        server.route("/hop" + std::to_string(hop),
-                     {302, "Location: " + (hop == 1 ? std::string("/page") : "/hop" + std::to_string(hop - 1)) + "\r\n", ""});
+        server.route(
+            "/hop" + std::to_string(hop),
+            {302,
+             "Location: " + (hop == 1 ? std::string("/page") : "/hop" + std::to_string(hop - 1)) +
+                 "\r\n",
+             ""});
     server.route("/big", {200, "", std::string(64 * 1024, 'x'), 0, {}, 11 * 1024 * 1024});
     server.route("/slow", {200, "", std::string(50, 'x'), 1, std::chrono::milliseconds(300)});
     qtui::QtDownloader downloader;
@@ -79,7 +84,8 @@ TEST(QtDownload, RedirectsErrorsSizeLimitCancelAndTimeOut) {
         fetch(downloader, server.url(c.path), f);
         ASSERT_TRUE(waitFor([&] { return f.done; })) << c.path;
         EXPECT_EQ(f.result.ok, c.ok) << c.path;
-        EXPECT_EQ((c.ok ? f.result.body : f.result.error.substr(0, c.text.size())), c.text) << f.result.error;
+        EXPECT_EQ((c.ok ? f.result.body : f.result.error.substr(0, c.text.size())), c.text)
+            << f.result.error;
     }
 
     // Cancelled while it drips in: no answer comes, and nothing is running.
@@ -106,9 +112,10 @@ TEST(QtDownload, RedirectsErrorsSizeLimitCancelAndTimeOut) {
 TEST(QtDownload, RefusedCertificate) {
     QTemporaryDir dir;
     const QString key = dir.filePath("key.pem"), cert = dir.filePath("cert.pem");
-    ASSERT_EQ(QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
-                                            "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert}),
-              0);
+    ASSERT_EQ(
+        QProcess::execute("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                                      "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert}),
+        0);
     int port = 0;
     {
         QTcpServer probe; // a free port, handed to the server
@@ -116,8 +123,8 @@ TEST(QtDownload, RefusedCertificate) {
         port = probe.serverPort();
     }
     QProcess server;
-    server.start("openssl", {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port), "-www",
-                             "-cert", cert, "-key", key, "-quiet"});
+    server.start("openssl", {"s_server", "-accept", QStringLiteral("127.0.0.1:%1").arg(port),
+                             "-www", "-cert", cert, "-key", key, "-quiet"});
     ASSERT_TRUE(server.waitForStarted());
     ASSERT_TRUE(waitFor([&] {
         QTcpSocket s;
@@ -152,7 +159,8 @@ class ImportRecipeWindowTest : public guitest::AppTest {
     QStringList rows(const char *list) {
         auto *view = child<QListView>(list);
         QStringList out;
-        for (int r = 0; r < view->model()->rowCount(); ++r) out << view->model()->index(r, 0).data().toString();
+        for (int r = 0; r < view->model()->rowCount(); ++r)
+            out << view->model()->index(r, 0).data().toString();
         return out;
     }
 };
@@ -184,7 +192,8 @@ TEST_F(ImportRecipeWindowTest, MenuAddressReadProgressReviewAndSave) {
     EXPECT_EQ(child<QLineEdit>("NameEd")->text(), QStringLiteral("Lemon Drizzle Loaf & Glaze"));
     const QStringList lines = rows("IngredientList");
     ASSERT_EQ(lines.size(), 6);
-    EXPECT_EQ(lines[0], QStringLiteral("2 1/2 cups all-purpose flour, sifted  ->  Baking° All-Purpose Flour"));
+    EXPECT_EQ(lines[0], QStringLiteral(
+                            "2 1/2 cups all-purpose flour, sifted  ->  Baking° All-Purpose Flour"));
     EXPECT_EQ(lines[1], QStringLiteral("1 cup sugar  ->  special° sugar"));
 
     child<QPushButton>("SaveBtn")->click();

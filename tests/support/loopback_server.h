@@ -55,7 +55,8 @@ class LoopbackServer {
             std::lock_guard lock(mutex_);
             workers.swap(workers_);
         }
-        for (auto &t : workers) t.join();
+        for (auto &t : workers)
+            t.join();
     }
 
     void route(const std::string &path, Reply reply) {
@@ -108,12 +109,16 @@ class LoopbackServer {
             }
         }
         if (!found) reply = {404, "", "<html><body>Not here</body></html>"};
-        const long long length =
-            reply.announcedLength >= 0 ? reply.announcedLength : static_cast<long long>(reply.body.size());
+        const long long length = reply.announcedLength >= 0
+                                     ? reply.announcedLength
+                                     : static_cast<long long>(reply.body.size());
         std::string head = "HTTP/1.1 " + std::to_string(reply.status) + " " +
-                           (reply.status == 200 ? "OK" : reply.status == 404 ? "Not Found" : "Status") +
+                           (reply.status == 200   ? "OK"
+                            : reply.status == 404 ? "Not Found"
+                                                  : "Status") +
                            "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                           std::to_string(length) + "\r\nConnection: close\r\n" + reply.headers + "\r\n";
+                           std::to_string(length) + "\r\nConnection: close\r\n" + reply.headers +
+                           "\r\n";
         bool ok = sendAll(fd, head);
         const std::size_t step = reply.dripBytes ? reply.dripBytes : reply.body.size();
         for (std::size_t at = 0; ok && at < reply.body.size() && !stopping_; at += step) {

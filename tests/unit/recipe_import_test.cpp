@@ -27,8 +27,12 @@ TEST(LoopbackDownload, RedirectsErrorsLimitsAndTimeOut) {
     LoopbackServer server;
     server.route("/recipe", {200, "", "<html>page</html>"});
     for (int hop = 1; hop <= 6; ++hop)
-        server.route("/hop" + std::to_string(hop),
-                     {302, "Location: " + (hop == 1 ? std::string("/recipe") : "/hop" + std::to_string(hop - 1)) + "\r\n", ""});
+        server.route(
+            "/hop" + std::to_string(hop),
+            {302,
+             "Location: " + (hop == 1 ? std::string("/recipe") : "/hop" + std::to_string(hop - 1)) +
+                 "\r\n",
+             ""});
     server.route("/big", {200, "", "<html>", 0, {}, 11 * 1024 * 1024});
     server.route("/slow", {200, "", std::string(200, 'x'), 1, std::chrono::milliseconds(200)});
 
@@ -41,11 +45,15 @@ TEST(LoopbackDownload, RedirectsErrorsLimitsAndTimeOut) {
         std::string error;
     };
     const Case failures[] = {
-        {server.url("/hop6"), "The page was redirected more than 5 times:\r\n" + server.url("/hop6")},
-        {server.url("/missing"), "The site answered with an error (HTTP 404 Not Found):\r\n" + server.url("/missing")},
-        {server.url("/big"), "The page is larger than 10 MB and was not read:\r\n" + server.url("/big")},
-        {"http://192.0.2.1/recipe", "The address could not be reached:\r\nhttp://192.0.2.1/recipe\r\n\r\n"
-                                    "Only this computer's own address can be read here."},
+        {server.url("/hop6"),
+         "The page was redirected more than 5 times:\r\n" + server.url("/hop6")},
+        {server.url("/missing"),
+         "The site answered with an error (HTTP 404 Not Found):\r\n" + server.url("/missing")},
+        {server.url("/big"),
+         "The page is larger than 10 MB and was not read:\r\n" + server.url("/big")},
+        {"http://192.0.2.1/recipe",
+         "The address could not be reached:\r\nhttp://192.0.2.1/recipe\r\n\r\n"
+         "Only this computer's own address can be read here."},
         {"https://127.0.0.1/", "The address could not be reached:\r\nhttps://127.0.0.1/\r\n\r\n"
                                "A secure connection cannot be made here."},
     };
@@ -63,9 +71,13 @@ class ImportRecipeTest : public TempFolderTest, public ScriptedScreen {
     void SetUp() override {
         TempFolderTest::SetUp();
         std::string categories, items;
-        for (const char *c : {"Baking", "Dairy", "Produce"}) categories += text::fixed30(c);
-        for (auto [c, i] : {std::pair{"Baking", "All-Purpose Flour"}, {"Baking", "Sugar"},
-                            {"Dairy", "Eggs"}, {"Dairy", "Butter"}, {"Produce", "Lemons"}})
+        for (const char *c : {"Baking", "Dairy", "Produce"})
+            categories += text::fixed30(c);
+        for (auto [c, i] : {std::pair{"Baking", "All-Purpose Flour"},
+                            {"Baking", "Sugar"},
+                            {"Dairy", "Eggs"},
+                            {"Dairy", "Butter"},
+                            {"Produce", "Lemons"}})
             items += catalogue::ItemRecord::make(c, i).bytes();
         files::writeAtomic(dir + catalogue::CategoryFile, categories);
         files::writeAtomic(dir + catalogue::ItemFile, items);
@@ -82,7 +94,8 @@ class ImportRecipeTest : public TempFolderTest, public ScriptedScreen {
     }
     std::vector<std::string> lines() const {
         std::vector<std::string> r;
-        for (const auto &e : form->IngredientList.entries()) r.push_back(e.text);
+        for (const auto &e : form->IngredientList.entries())
+            r.push_back(e.text);
         return r;
     }
     recipe_import::ImportRecipeForm *form = nullptr;
@@ -97,8 +110,7 @@ TEST_F(ImportRecipeTest, ReadReviewAndSaveFromALoopbackPage) {
     EXPECT_EQ(form->NameEd.text(), "Lemon Drizzle Loaf & Glaze");
     EXPECT_EQ(lines(), (std::vector<std::string>{
                            "2 1/2 cups all-purpose flour, sifted  ->  Baking\xB0 All-Purpose Flour",
-                           "1 cup sugar  ->  Baking\xB0 Sugar",
-                           "3 large eggs  ->  Dairy\xB0 Eggs",
+                           "1 cup sugar  ->  Baking\xB0 Sugar", "3 large eggs  ->  Dairy\xB0 Eggs",
                            "2 lemons, zested and juiced  ->  Produce\xB0 Lemons",
                            "\xBD cup butter (softened)  ->  Dairy\xB0 Butter",
                            "a pinch of saffron  ->  special\xB0 saffron"}));
@@ -124,11 +136,13 @@ TEST_F(ImportRecipeTest, ReadReviewAndSaveFromALoopbackPage) {
     EXPECT_EQ(files::readAll(dir + "Lemon- Loaf.txt"),
               "2 1/2 cups all-purpose flour, sifted\r\n1 cup sugar\r\n3 large eggs\r\n"
               "2 lemons, zested and juiced\r\n\xBD cup butter (softened)\r\na pinch of saffron\r\n"
-              "\r\n1. Heat the oven to 180\xB0" "C and line a loaf tin.\r\n\r\n"
+              "\r\n1. Heat the oven to 180\xB0"
+              "C and line a loaf tin.\r\n\r\n"
               "2. Beat the butter and sugar, then add the eggs one at a time.\r\n\r\n"
               "3. Fold in the flour and zest; bake for 90 minutes.\r\n"
               "\r\nYield: 1 loaf (8 slices)\r\nPrep 15 min, cook 1 hr 30 min, total 1 hr 45 min\r\n"
-              "Source: " + server.url("/loaf") + "\r\n");
+              "Source: " +
+                  server.url("/loaf") + "\r\n");
     EXPECT_FALSE(form->form.visible());
     EXPECT_TRUE(app->recipeView());
     EXPECT_EQ(app->g.CurrentRecipe, "Lemon- Loaf");

@@ -17,7 +17,8 @@ std::string page(const std::string &name) {
 
 std::vector<std::string> texts(const std::vector<Instruction> &steps) {
     std::vector<std::string> r;
-    for (const auto &s : steps) r.push_back((s.heading ? "# " : "") + s.text);
+    for (const auto &s : steps)
+        r.push_back((s.heading ? "# " : "") + s.text);
     return r;
 }
 
@@ -30,10 +31,12 @@ TEST(RecipePage, GraphWithStepsYieldAndTimes) {
               (std::vector<std::string>{"2 1/2 cups all-purpose flour, sifted", "1 cup sugar",
                                         "3 large eggs", "2 lemons, zested and juiced",
                                         "\xBD cup butter (softened)", "a pinch of saffron"}));
-    EXPECT_EQ(texts(r.instructions),
-              (std::vector<std::string>{"Heat the oven to 180\xB0" "C and line a loaf tin.",
-                                        "Beat the butter and sugar, then add the eggs one at a time.",
-                                        "Fold in the flour and zest; bake for 90 minutes."}));
+    EXPECT_EQ(
+        texts(r.instructions),
+        (std::vector<std::string>{"Heat the oven to 180\xB0"
+                                  "C and line a loaf tin.",
+                                  "Beat the butter and sugar, then add the eggs one at a time.",
+                                  "Fold in the flour and zest; bake for 90 minutes."}));
     EXPECT_EQ(r.yield, "1 loaf (8 slices)");
     EXPECT_EQ(r.prepTime, "15 min");
     EXPECT_EQ(r.cookTime, "1 hr 30 min");
@@ -56,14 +59,16 @@ TEST(RecipePage, ArrayBesideBreadcrumbsWithRawLineBreaks) {
 
 TEST(RecipePage, SectionsAndTypeWrittenWithCharacterReferences) {
     const auto r = readRecipePage(page("sections_escaped_type.html"));
-    EXPECT_EQ(r.name, "Cr\xE8me Br\xFBl\xE9" "e");
+    EXPECT_EQ(r.name, "Cr\xE8me Br\xFBl\xE9"
+                      "e");
     // The older "ingredients", one text with line breaks and a character reference.
     EXPECT_EQ(r.ingredients,
               (std::vector<std::string>{"2 cups heavy cream", "5 egg yolks", "\xBD cup sugar"}));
-    EXPECT_EQ(texts(r.instructions),
-              (std::vector<std::string>{"# Custard", "Warm the cream.",
-                                        "Whisk the yolks with the sugar & pour in the cream.",
-                                        "# Topping", "Sprinkle with sugar and torch until golden."}));
+    EXPECT_EQ(
+        texts(r.instructions),
+        (std::vector<std::string>{"# Custard", "Warm the cream.",
+                                  "Whisk the yolks with the sugar & pour in the cream.",
+                                  "# Topping", "Sprinkle with sugar and torch until golden."}));
 }
 
 TEST(RecipePage, MicrodataWhenThereIsNoJsonLd) {
@@ -71,9 +76,8 @@ TEST(RecipePage, MicrodataWhenThereIsNoJsonLd) {
     EXPECT_EQ(r.name, "Overnight Oats"); // not the nested author's name
     EXPECT_EQ(r.ingredients,
               (std::vector<std::string>{"1 cup rolled oats", "1 cup milk", "2 tbsp honey"}));
-    EXPECT_EQ(texts(r.instructions),
-              (std::vector<std::string>{"Stir everything together in a jar.",
-                                        "Leave in the fridge overnight."}));
+    EXPECT_EQ(texts(r.instructions), (std::vector<std::string>{"Stir everything together in a jar.",
+                                                               "Leave in the fridge overnight."}));
     EXPECT_EQ(r.yield, "2 jars");
     EXPECT_EQ(r.prepTime, "10 min");
 }
@@ -87,8 +91,8 @@ TEST(RecipePage, BrokenJsonFallsBackToMicrodata) {
 TEST(RecipePage, PagesWithoutARecipe) {
     const std::string brokenOnly =
         "<html><script type=\"application/ld+json\">{\"@type\":\"Recipe\",</script></html>";
-    for (const std::string &p : {page("no_recipe.html"), brokenOnly, std::string("<p>hello</p>"),
-                                 std::string("<")}) {
+    for (const std::string &p :
+         {page("no_recipe.html"), brokenOnly, std::string("<p>hello</p>"), std::string("<")}) {
         try {
             readRecipePage(p);
             ADD_FAILURE() << p;
@@ -100,8 +104,9 @@ TEST(RecipePage, PagesWithoutARecipe) {
 
 TEST(RecipePage, Windows1252PageAndTextsThatCp1252CannotHold) {
     // Bytes that are not UTF-8 are read as Windows-1252.
-    const std::string latin = "<script type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":"
-                              "\"P\xE2t\xE9\",\"recipeIngredient\":[\"1 \xBD cups flour\"]}</script>";
+    const std::string latin =
+        "<script type=\"application/ld+json\">{\"@type\":\"Recipe\",\"name\":"
+        "\"P\xE2t\xE9\",\"recipeIngredient\":[\"1 \xBD cups flour\"]}</script>";
     const auto r = readRecipePage(latin);
     EXPECT_EQ(r.name, "P\xE2t\xE9");
     EXPECT_EQ(r.ingredients[0], "1 \xBD cups flour");
@@ -118,10 +123,17 @@ TEST(RecipePage, LooksLikeHtml) {
 
 TEST(RecipePage, Durations) {
     const std::pair<const char *, const char *> cases[] = {
-        {"PT1H30M", "1 hr 30 min"}, {"PT90M", "1 hr 30 min"}, {"PT15M", "15 min"},
-        {"P1DT2H", "1 day 2 hr"},   {"PT0S", ""},            {"pt2h", "2 hr"},
-        {"PT1.5H", "1.5 hr"},       {"20 minutes", "20 minutes"}, {"P", "P"},
+        {"PT1H30M", "1 hr 30 min"},
+        {"PT90M", "1 hr 30 min"},
+        {"PT15M", "15 min"},
+        {"P1DT2H", "1 day 2 hr"},
+        {"PT0S", ""},
+        {"pt2h", "2 hr"},
+        {"PT1.5H", "1.5 hr"},
+        {"20 minutes", "20 minutes"},
+        {"P", "P"},
         {"PT5X", "PT5X"},
     };
-    for (const auto &[iso, readable] : cases) EXPECT_EQ(readableDuration(iso), readable) << iso;
+    for (const auto &[iso, readable] : cases)
+        EXPECT_EQ(readableDuration(iso), readable) << iso;
 }

@@ -101,9 +101,19 @@ std::vector<std::string> phoneCodeTexts(const ListEntries &entries, const ListHe
         body += text;
         used += 1 + utf8Size(text);
     };
-    for (const auto &line : lines) {
-        const std::size_t cost = 1 + utf8Size(line.text);
-        if (used > 0 && used + cost > budget) {
+    // Whether the part so far holds only the heading of the line that follows: breaking
+    // there would leave a part of one heading.
+    bool onlyHeading = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto &line = lines[i];
+        std::size_t cost = 1 + utf8Size(line.text);
+        // A heading stays with its first item.
+        if (line.kind == Kind::Heading && i + 1 < lines.size() && lines[i + 1].kind == Kind::Item)
+            cost += 1 + utf8Size(lines[i + 1].text);
+        if (used > 0 && used + cost > budget && !onlyHeading) {
+            // The empty line before the heading that moves on is not left behind.
+            while (body.ends_with('\n'))
+                body.pop_back();
             bodies.push_back(std::move(body));
             body.clear();
             used = 0;
@@ -112,15 +122,15 @@ std::vector<std::string> phoneCodeTexts(const ListEntries &entries, const ListHe
             // A part does not begin with an empty line, and one that begins inside a
             // category names it first.
             if (line.kind == Kind::Blank) continue;
-            if (line.kind == Kind::Item && line.heading != None) {
+            if (line.kind == Kind::Item && line.heading != None)
                 add(cutToFit(lines[line.heading].text, budget / 2));
-            }
         }
-        if (used + cost > budget) {
+        const std::size_t lineCost = 1 + utf8Size(line.text);
+        if (used + lineCost > budget)
             add(cutToFit(line.text, budget > used + 1 ? budget - used - 1 : 0));
-        } else {
+        else
             add(line.text);
-        }
+        onlyHeading = line.kind == Kind::Heading;
     }
     if (used > 0) bodies.push_back(std::move(body));
 

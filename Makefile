@@ -10,6 +10,10 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
            syncthing dbus dbus-x11 at-spi2-core python3-pyatspi breeze-icon-theme \
            adwaita-icon-theme
 
+# The browser tests' npm packages (puppeteer-core, driving the installed Chromium), from
+# the committed lockfile. npm comes from Debian only where the machine has none.
+NPM_TESTS = tests/browser/phone
+
 .PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
 
 deps:
@@ -18,6 +22,12 @@ deps:
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update && \
+	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; }
+	@if [ ! -d $(NPM_TESTS)/node_modules ] || \
+	    [ $(NPM_TESTS)/package-lock.json -nt $(NPM_TESTS)/node_modules ]; then \
+	  npm ci --prefix $(NPM_TESTS) --no-audit --no-fund; \
 	fi
 
 # ccache, where the machine has it, makes rebuilds of unchanged sources cheap.

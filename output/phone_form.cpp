@@ -7,7 +7,8 @@ namespace output {
 
 PhoneForm::PhoneForm(platform::Dialogs &dialogs) : ui::Window("PhoneForm", dialogs) {
     form.setCaption("Today's List on Phone");
-    form.setBounds(0, 0, 6000, 7200);
+    // Large enough that a full code gets four screen pixels a module.
+    form.setBounds(0, 0, 9000, 10800);
     form.setVisible(false);
     add(QrPicture);
     add(PartLabel);

@@ -14,7 +14,7 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
 # the committed lockfile. npm comes from Debian only where the machine has none.
 NPM_TESTS = tests/browser/phone
 
-.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
+.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -48,6 +48,10 @@ test: build
 # The Debian package, in $(BUILD)/: grocella_VERSION_ARCH.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Pictures of the windows, light and dark, at 100% and 200%, in docs/screenshots/.
+screenshots: build
+	cmake --build $(BUILD) --target screenshots
 
 bench: build
 	$(BUILD)/bench/run_benchmarks.sh $(BUILD)

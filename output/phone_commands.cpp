@@ -4,6 +4,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -42,7 +43,9 @@ void Phone::mu_MakePhonePage_Click() {
     const std::string folder = phonePageFolder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw files::errorFromErrno(ec.value(), folder);
+    // A file standing where the folder should be is no folder, rather than a file that
+    // already exists.
+    if (ec) throw files::errorFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), folder);
     const ListHeader header{g_.CurrentListName, g_.HostName, platform_.clock.today()};
     const std::string path = folder + PhonePageName;
     files::writeAtomic(path, phonePageHtml(list_.entries(), header));

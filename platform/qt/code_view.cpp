@@ -29,8 +29,8 @@ CodeView::CodeView(ui::CodePicture &model, QWidget *parent) : QWidget(parent), m
     setObjectName(QString::fromStdString(model.name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
     observe(model_.changed, life_, [this] {
+        // A screen reader gets the text a camera would read.
         setAccessibleDescription(toQt(model_.text()));
-        setToolTip(toQt(model_.caption()));
         update();
     });
     setAccessibleName(QStringLiteral("QR code"));

@@ -28,12 +28,14 @@ QImage codeImage(const ui::CodeModules &modules, int pixelsPerModule) {
 CodeView::CodeView(ui::CodePicture &model, QWidget *parent) : QWidget(parent), model_(model) {
     setObjectName(QString::fromStdString(model.name()));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    observe(model_.changed, life_, [this] {
-        // A screen reader gets the text a camera would read.
+    setAccessibleName(QStringLiteral("QR code"));
+    // A screen reader gets the text a camera would read.
+    auto show = [this] {
         setAccessibleDescription(toQt(model_.text()));
         update();
-    });
-    setAccessibleName(QStringLiteral("QR code"));
+    };
+    observe(model_.changed, life_, show);
+    show();
 }
 
 QSize CodeView::sizeHint() const {

@@ -73,6 +73,7 @@ ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWid
     };
     layout->addWidget(list(f.IngredientList), 2);
 
+    layout->addWidget(caption("Catalogue item for the selected line:"));
     auto *pickRow = new QHBoxLayout;
     QLineEdit *search = lineEdit(f.SearchEd);
     search->setPlaceholderText(QStringLiteral("Find a catalogue item"));

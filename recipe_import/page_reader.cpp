@@ -68,6 +68,19 @@ std::size_t findNoCase(std::string_view s, std::string_view what, std::size_t fr
     return std::string_view::npos;
 }
 
+bool containsNoCase(std::string_view s, std::string_view lowerWord) {
+    for (std::size_t at = 0; at + lowerWord.size() <= s.size(); ++at) {
+        std::size_t k = 0;
+        while (k < lowerWord.size()) {
+            const char c = s[at + k];
+            if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != lowerWord[k]) break;
+            ++k;
+        }
+        if (k == lowerWord.size()) return true;
+    }
+    return false;
+}
+
 bool endsTagName(std::string_view s, std::size_t at) {
     if (at >= s.size()) return true;
     const char c = s[at];
@@ -187,7 +200,9 @@ ImportedRecipe readRecipePage(std::string_view page) {
         }
         return std::move(*found);
     }
-    // Microdata lies anywhere in the page's elements: the whole page is parsed.
+    // Microdata lies anywhere in the page's elements: the whole page is parsed, unless
+    // no attribute name could declare an item there.
+    if (!containsNoCase(html, "itemtype")) throw PageError(NoRecipeMessage);
     ParsedPage parsed(html);
     found = microdataRecipe(parsed.output->root);
     if (!found || !hasContent(*found)) throw PageError(NoRecipeMessage);

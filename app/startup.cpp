@@ -2,6 +2,7 @@
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
 #include "catalogue/data_setup.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
@@ -142,11 +143,10 @@ std::vector<std::string> MainScreen::endUnattended() {
     auto attempt = [&](const std::string &what, const std::function<void()> &save) {
         try {
             save();
-        } catch (const files::FileError &e) {
-            failures.push_back(what + " not saved: error " + std::to_string(e.number()) + " " +
-                               e.description());
-        } catch (const std::exception &e) {
-            failures.push_back(what + " not saved: " + e.what());
+        } catch (...) {
+            const errors::Report report = errors::reportOfCurrent();
+            failures.push_back(what + " not saved: error " + std::to_string(report.number) + " " +
+                               report.description);
         }
     };
     attempt("recipe instructions " + recipes.instructionFile(g.CurrentRecipe),

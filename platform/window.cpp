@@ -2,8 +2,6 @@
 
 #include "platform/errors.h"
 
-#include <exception>
-#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -115,22 +113,14 @@ bool Window::requestClose() {
 }
 
 void Window::guard(const std::function<void()> &action) {
-    auto report = [&](int number, const std::string &description) {
-        form.setBusyPointer(false);
-        dialogs_.error(number, description);
-    };
     try {
         action();
     } catch (const errors::PassThrough &) {
         throw;
-    } catch (const errors::Error &e) {
-        report(e.number(), e.description());
-    } catch (const std::bad_alloc &) {
-        report(errors::OutOfMemory, "Out of memory");
-    } catch (const std::exception &e) {
-        report(errors::Unexpected, std::string("Unexpected error: ") + e.what());
     } catch (...) {
-        report(errors::Unexpected, "Unexpected error");
+        const errors::Report report = errors::reportOfCurrent();
+        form.setBusyPointer(false);
+        dialogs_.error(report.number, report.description);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "output/output_commands.h"
 
 #include "platform/files.h"
+#include "recipes/recipe_names.h"
 #include "platform/text.h"
 
 namespace output {
@@ -61,7 +62,7 @@ void Output::mu_ClipNotes_Click() {
     }
     if (!ask("Copy " + g_.CurrentRecipe + " to the Windows Clipboard?", "Copy recipe to clipboard"))
         return;
-    const std::string path = g_.DataPath + g_.CurrentRecipe + ".txt";
+    const std::string path = recipes::instructionFile(g_.DataPath, g_.CurrentRecipe);
     // The instructions as last saved; a recipe without its file gets an empty one.
     files::ensureExists(path);
     const std::string notes = files::readAll(path);

@@ -28,7 +28,9 @@ function folderOf(path,    best, k) {
     if (path !~ /\//) return (". " in known) ? "." : ""
     best = ""
     for (k in known)
-        if (k != "." && index(path, k "/") == 1 && length(k) > length(best)) best = k
+        if (k != "." && k !~ / $/ && length(k) > length(best) &&
+            (index(path, k "/") == 1 || index(path, k ".") == 1 && substr(path, length(k) + 2) !~ /[\/.]/))
+            best = k
     return best
 }
 function normalise(path,    n, parts, out, i, m) {

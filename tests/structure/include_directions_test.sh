@@ -22,6 +22,9 @@ reset() {
     plant tests/unit/temp_folder.h "platform/files.h"
     plant tests/unit/files_test.cpp "temp_folder.h"
     plant main.cpp "app/main_screen.h"
+    plant recipes/recipe_names.h "platform/text.h"
+    plant recipes/recipes.h "recipes/recipe_names.h"
+    plant web/recipe_page.cpp "recipes/recipe_names.h"
 }
 
 # expect STATUS MESSAGE: runs the check on the tree, wants that status and that text.
@@ -42,6 +45,8 @@ for planted in "platform/files.cpp catalogue/catalogue.h platform may not includ
                "platform/qt/tool_bar.cpp app/main_screen.h platform/qt may not include" \
                "catalogue/item_index.cpp app/main_screen.h catalogue may not include" \
                "help_viewer/main.cpp platform/files.h help_viewer may not include" \
+               "web/web_pages.cpp recipes/recipes.h web may not include" \
+               "recipes/recipe_names.cpp catalogue/catalogue.h recipes/recipe_names may not" \
                "recipe_import/reader.cpp platform/text.h its folder is not in"; do
     set -- $planted
     file=$1 include=$2

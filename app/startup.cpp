@@ -35,12 +35,6 @@ void MainScreen::SaveConfig() {
     config_file::save(g.DataPath, config);
 }
 
-void MainScreen::rereadThenWrite(cfg::Field field, bool value) {
-    config = config_file::load(g.DataPath);
-    config.setField(field, value ? "Y" : "N");
-    config_file::save(g.DataPath, config);
-}
-
 void MainScreen::Form_Load() {
     // Each step that reads or writes files runs in its own guard: a failing file is
     // reported and start-up goes on with what it has, so the window always opens.

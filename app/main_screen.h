@@ -145,7 +145,6 @@ class MainScreen : public ui::Window {
     void toggleToolTips();
     void LoadConfig();
     void setOptionChecks();
-    void rereadThenWrite(cfg::Field field, bool value);
     void leaveAfterSavingList();
     // Writes typed instructions before the program ends; false when they could not be
     // written and the user chose to stay.

@@ -37,7 +37,7 @@ Application::~Application() {
 }
 
 void Application::start() {
-    screen_->form.raise(ui::Event::Load);
+    window_->binder().raise(screen_->form, ui::Event::Load);
     if (!screen_->ended()) window_->show();
 }
 

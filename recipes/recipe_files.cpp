@@ -64,7 +64,7 @@ void Recipes::refreshFile1() {
 
 int Recipes::indexOfRecipe(const std::string &name) const {
     // File1 is in the order recipeFileNames gives, so the entry is found by bisection.
-    const std::string wanted = name + IngredientExtension;
+    const std::string wanted = name + std::string(IngredientExtension);
     const auto &entries = v_.File1.entries();
     auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
                                [](const ui::ListBox::Entry &e, const std::string &w) {

@@ -183,4 +183,5 @@ void MainScreen::File1_MouseDown(int button) {
 
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
+    saveInstructionsSoon();
 }

@@ -93,6 +93,8 @@ void Driver::execute(const Words &w) {
     if (cmd == "move") return move(w);
     if (cmd == "type") return type(w);
     if (cmd == "hover") return hover(w);
+    if (cmd == "wait") return wait(w);
+    if (cmd == "disk") return disk(w);
     throw DriverError("unknown command: " + cmd);
 }
 

@@ -39,6 +39,9 @@ private:
     void environment(const Words &w);
     void type(const Words &w);
     void hover(const Words &w);
+    // Time passing and changes on disk (disk_commands.cpp).
+    void wait(const Words &w);
+    void disk(const Words &w);
 
     // Queries.
     void show(const Words &w);

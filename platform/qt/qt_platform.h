@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -16,7 +17,10 @@ struct QtPlatform {
     QtClipboard clipboard;
     QtShell shell;
     QtClock clock;
-    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock};
+    QtFileWatch fileWatch;
+    QtDeferred deferred;
+    platform::Platform platform{dialogs, forms,  printer,    clipboard,
+                                shell,   clock, &fileWatch, &deferred};
 };
 
 } // namespace qtui

@@ -39,9 +39,18 @@ void TodayList::writeListFile() {
 }
 
 void TodayList::writeLines(const std::vector<ListLine> &lines) {
+    const std::string content = formatListLines(lines);
+    // A file that already holds exactly this is left alone: in a synced folder every
+    // needless write is a change to send, and one that can meet another computer's.
+    if (files::exists(f_.CurrentListFile) && files::readAll(f_.CurrentListFile) == content) {
+        stamp_ = files::stampOf(f_.CurrentListFile);
+        base_ = lines;
+        unsaved_ = false;
+        return;
+    }
     // Written whole to a temporary file and renamed over the old one, so a failure
     // leaves the previous list file as it was.
-    files::writeAtomic(f_.CurrentListFile, formatListLines(lines));
+    files::writeAtomic(f_.CurrentListFile, content);
     stamp_ = files::stampOf(f_.CurrentListFile);
     base_ = lines;
     unsaved_ = false;
@@ -56,7 +65,14 @@ bool TodayList::pickUpChangesOnDisk() {
         return false;
     }
     showLines(mergeLists(base_, lines(), theirs));
-    writeLines(lines());
+    auto merged = lines();
+    if (merged == theirs) { // nothing of this copy's own to add: the file stays untouched
+        stamp_ = onDisk;
+        base_ = std::move(merged);
+        unsaved_ = false;
+    } else {
+        writeLines(merged);
+    }
     return true;
 }
 

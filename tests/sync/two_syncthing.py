@@ -12,6 +12,7 @@ other side, that no file is lost or half-written and that no sync-tool file is l
 Usage: two_syncthing.py GROCELLA_DRIVE
 A sync engine that cannot start here is a failure, reported as such.
 """
+import copy
 import os
 import shutil
 import socket
@@ -23,6 +24,15 @@ import xml.etree.ElementTree as ET
 
 DEADLINE = time.monotonic() + 55  # the whole test stays within a minute
 CONFLICT = ".sync-conflict-"
+
+
+def engine_temporary(name):
+    return name.startswith(".syncthing.") or name.startswith("~syncthing~")
+
+
+def conflict_copy(name):
+    """A conflict copy the engine made (its temporary file while it arrives is not one)."""
+    return CONFLICT in name and not engine_temporary(name)
 
 
 def fail(message, homes=()):
@@ -42,12 +52,12 @@ def free_port():
         return s.getsockname()[1]
 
 
-def until(what, check, homes, step=0.2):
+def until(what, check, homes, step=0.2, state=None):
     while time.monotonic() < DEADLINE:
         if check():
             return
         time.sleep(step)
-    fail("timed out waiting for " + what, homes)
+    fail("timed out waiting for " + what + (": " + state() if state else ""), homes)
 
 
 class Engine:
@@ -87,11 +97,18 @@ class Engine:
         gui = root.find("gui")
         gui.set("enabled", "false")
         gui.find("address").text = "127.0.0.1:%d" % free_port()
-        folder = ET.Element("folder", {
-            "id": "grocella", "label": "grocella", "path": self.folder, "type": "sendreceive",
-            "rescanIntervalS": "3", "fsWatcherEnabled": "true", "fsWatcherDelayS": "1"})
+        # The folder made from the configuration's own defaults for a folder (conflict
+        # copies kept, and the rest), shared by both devices, watched with a short delay.
+        folder = copy.deepcopy(root.find("defaults").find("folder"))
+        folder.attrib.update({"id": "grocella", "label": "grocella", "path": self.folder,
+                              "rescanIntervalS": "3", "fsWatcherDelayS": "1"})
+        for old in folder.findall("device"):
+            folder.remove(old)
         for engine in (self, other):
-            ET.SubElement(folder, "device", {"id": engine.device_id})
+            ET.SubElement(folder, "device", {"id": engine.device_id, "introducedBy": ""})
+        # A pull that met a file changed at that moment is tried again after a second,
+        # not after the default minute.
+        folder.find("pullerPauseS").text = "1"
         root.insert(0, folder)
         for engine in (self, other):
             device = ET.Element("device", {"id": engine.device_id, "name": engine.home,
@@ -154,7 +171,7 @@ class App:
     def look(self):
         """Brings in changes on disk, merging a conflict copy of the list after the question."""
         answers = []
-        if any(CONFLICT in n and n.endswith(".gcl") for n in os.listdir(self.folder)):
+        if any(conflict_copy(n) and n.endswith(".gcl") for n in os.listdir(self.folder)):
             answers = ["answer yes"]
         out = self.run(*answers, "disk")
         if answers and not any("msgbox" in l for l in out):
@@ -225,11 +242,17 @@ def main():
             a.run("wait 1")
         wanted = ["Bread", "Apples", "Butter", "Cheese"]
 
+        def no_conflict_copies():
+            return not any(conflict_copy(n) for f in folders for n in os.listdir(f))
+
         def everywhere():
             for a in apps:
                 a.look()
-            return all(a.has(w) for a in apps for w in wanted)
-        until("every entry on every side", everywhere, homes, step=0.5)
+            return no_conflict_copies() and all(a.has(w) for a in apps for w in wanted)
+        def state():
+            return "; ".join("%s has %s, its folder %s" % (a.name, a.entries(), sorted(
+                n for n in os.listdir(a.folder))) for a in apps)
+        until("every entry on every side", everywhere, homes, step=0.5, state=state)
 
         # 3. A catalogue change on one side shows on the other.
         desk.run('answer input "Bakery"', "menu mu_NewCategory")
@@ -247,7 +270,7 @@ def main():
             fail("the desk's recipe list: %s" % recipes, homes)
         for a in apps:
             for e in a.entries():
-                if CONFLICT in e or "syncthing" in e:
+                if CONFLICT in e or "syncthing" in e or ".part" in e:
                     fail("%s lists a sync-tool file: %s" % (a.name, e), homes)
 
         # 5. Everyone closes; once the engines settle, both folders hold the same whole list.
@@ -260,13 +283,18 @@ def main():
             texts = []
             for f in folders:
                 names = os.listdir(f)
-                if any(CONFLICT in n and n.endswith(".gcl") or n.startswith(".syncthing.")
-                       or n.startswith("~syncthing~") for n in names):
+                if any(conflict_copy(n) and n.endswith(".gcl") for n in names):
                     return False
                 with open(os.path.join(f, list_name), "rb") as fh:
                     texts.append(fh.read())
             return texts[0] == texts[1]
-        until("the two list files to agree", settled, homes, step=0.5)
+        def lists():
+            out = []
+            for f in folders:
+                with open(os.path.join(f, list_name), "rb") as fh:
+                    out.append("%s: %r %s" % (f, fh.read(), sorted(os.listdir(f))))
+            return "; ".join(out)
+        until("the two list files to agree", settled, homes, step=0.5, state=lists)
         with open(os.path.join(folders[1], list_name), "rb") as fh:
             content = fh.read()
         lines = content.split(b"\r\n")
@@ -277,7 +305,7 @@ def main():
                 fail("%s lost from the list file: %r" % (w, content), homes)
         for f in folders:
             for n in os.listdir(f):
-                if n.endswith(".tmp"):
+                if n.startswith(".gcsave-"):
                     fail("a temporary file was left behind: %s%s" % (f, n), homes)
         print("ok: both sides hold %d entries; catalogue and recipes in step" % (len(lines) - 1))
     finally:

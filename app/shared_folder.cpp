@@ -14,8 +14,12 @@
 namespace {
 
 constexpr double ListSaveDelay = 1.0;         // seconds after the last change of a burst
+// A burst that goes on is still saved this long after its first change, so a killed
+// process loses at most the last moments of it.
+constexpr double ListSaveLatest = 1.5;
 constexpr double InstructionsSaveDelay = 2.0; // seconds after the last keystroke
 const std::string ListSaveKey = "today's list";
+const std::string ListSaveLatestKey = "today's list, at the latest";
 const std::string InstructionsSaveKey = "instructions";
 
 std::string failureText(const std::exception &e) {
@@ -32,6 +36,9 @@ void MainScreen::keepInStepWithDisk() {
     if (auto *later = platform_.deferred) {
         today.onEdited = [this, later] {
             later->callAfter(ListSaveKey, ListSaveDelay, [this] { saveListInBackground(); });
+            if (!later->pending(ListSaveLatestKey))
+                later->callAfter(ListSaveLatestKey, ListSaveLatest,
+                                 [this] { saveListInBackground(); });
         };
     }
     if (auto *watch = platform_.fileWatch) {
@@ -60,6 +67,10 @@ void MainScreen::watchDataFiles() {
 // A failing background save is reported once, not at every change; the list stays in
 // memory, the next change tries again, and closing still asks as it always does.
 void MainScreen::saveListInBackground() {
+    if (auto *later = platform_.deferred) {
+        later->cancel(ListSaveKey);
+        later->cancel(ListSaveLatestKey);
+    }
     if (ended_ || !today.unsaved()) return;
     try {
         today.writeListFile();

@@ -32,11 +32,16 @@ QtFileWatch::QtFileWatch() {
 
 void QtFileWatch::watch(const std::vector<std::string> &paths) {
     paths_ = paths;
-    const auto files = watcher_.files(), dirs = watcher_.directories();
-    if (!files.isEmpty()) watcher_.removePaths(files);
-    if (!dirs.isEmpty()) watcher_.removePaths(dirs);
+    // Only the paths no longer wanted are let go: a path removed and added again at once
+    // can lose its new watch to the old one's late end notice.
+    QStringList wanted;
+    for (const auto &p : paths_) wanted << qPath(p);
+    QStringList unwanted;
+    for (const auto &p : watcher_.files() + watcher_.directories())
+        if (!wanted.contains(p)) unwanted << p;
+    if (!unwanted.isEmpty()) watcher_.removePaths(unwanted);
     rearm();
-    poll_.start();
+    if (!poll_.isActive()) poll_.start();
 }
 
 void QtFileWatch::noticed() {

@@ -86,6 +86,12 @@ TEST_F(SharedFolderTest, ListWrittenAboutASecondAfterTheLastChange) {
     a.app->TmpList.setTicked(0, true);
     a.pass(1.0);
     EXPECT_EQ(files::readAll(listFile).substr(0, 1), "*");
+    // Changes that never pause are still saved within a second and a half of the first.
+    for (const char *item : {"K1", "K2", "K3", "K4"}) {
+        a.addOneTime(item);
+        a.pass(0.4);
+    }
+    EXPECT_NE(files::readAll(listFile).find("special\xB0 K3"), std::string::npos);
 }
 
 TEST_F(SharedFolderTest, ChangedFileMergedNotOverwritten) {

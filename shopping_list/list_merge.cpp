@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -35,41 +36,59 @@ std::string formatListLines(const std::vector<ListLine> &lines) {
 
 namespace {
 
-// An entry's identity: its trimmed text and which of the equal entries it is.
-struct Key {
-    std::string text;
-    int occurrence;
-    bool operator==(const Key &) const = default;
-};
-struct KeyHash {
-    std::size_t operator()(const Key &k) const {
-        return std::hash<std::string>()(k.text) ^ (static_cast<std::size_t>(k.occurrence) * 31);
+// The entries of the three lists by identity: the trimmed text and which of the equal
+// entries it is (the k-th equal entry of one list matches the k-th of another). One hash
+// table over the texts of all three, holding views into the lists' own texts.
+class Identities {
+  public:
+    static constexpr int Base = 0, Ours = 1, Theirs = 2;
+
+    explicit Identities(const std::array<const std::vector<ListLine> *, 3> &lists) {
+        table_.reserve(lists[Ours]->size() + lists[Theirs]->size());
+        for (int l = 0; l < 3; ++l) {
+            const auto &lines = *lists[static_cast<std::size_t>(l)];
+            auto &entries = entries_[static_cast<std::size_t>(l)];
+            auto &next = next_[static_cast<std::size_t>(l)];
+            entries.reserve(lines.size());
+            next.assign(lines.size(), -1);
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                Slot &slot = table_[text::trim(lines[i].text)];
+                const int at = static_cast<int>(i);
+                if (slot.first[l] < 0)
+                    slot.first[l] = at;
+                else
+                    next[static_cast<std::size_t>(slot.last[l])] = at;
+                slot.last[l] = at;
+                entries.push_back({&slot, slot.count[l]++});
+            }
+        }
     }
-};
-using Index = std::unordered_map<Key, const ListLine *, KeyHash>;
-
-std::vector<Key> keysOf(const std::vector<ListLine> &lines) {
-    std::unordered_map<std::string, int> seen;
-    std::vector<Key> keys;
-    keys.reserve(lines.size());
-    for (const auto &l : lines) {
-        std::string t(text::trim(l.text));
-        const int n = seen[t]++;
-        keys.push_back({std::move(t), n});
+    // The index in list `to` of the entry that matches entry i of list `from`; -1 for none.
+    int match(int from, std::size_t i, int to) const {
+        const Entry &e = entries_[static_cast<std::size_t>(from)][i];
+        int at = e.slot->first[to];
+        for (int k = e.occurrence; k > 0 && at >= 0; --k)
+            at = next_[static_cast<std::size_t>(to)][static_cast<std::size_t>(at)];
+        return at;
     }
-    return keys;
-}
 
-Index indexOf(const std::vector<ListLine> &lines, const std::vector<Key> &keys) {
-    Index index;
-    index.reserve(lines.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) index.emplace(keys[i], &lines[i]);
-    return index;
-}
+  private:
+    struct Slot {
+        int first[3] = {-1, -1, -1};
+        int last[3] = {-1, -1, -1};
+        int count[3] = {0, 0, 0};
+    };
+    struct Entry {
+        const Slot *slot;
+        int occurrence;
+    };
+    std::unordered_map<std::string_view, Slot> table_;
+    std::array<std::vector<Entry>, 3> entries_;
+    std::array<std::vector<int>, 3> next_; // the next entry with the same text, -1 after the last
+};
 
-const ListLine *find(const Index &index, const Key &key) {
-    auto it = index.find(key);
-    return it == index.end() ? nullptr : it->second;
+const ListLine *at(const std::vector<ListLine> &lines, int i) {
+    return i < 0 ? nullptr : &lines[static_cast<std::size_t>(i)];
 }
 
 // The state of one entry on both sides, or nothing when it is to go.
@@ -89,22 +108,20 @@ std::optional<bool> mergedTick(const ListLine *base, const ListLine *ours, const
 std::vector<ListLine> mergeLists(const std::vector<ListLine> &base,
                                  const std::vector<ListLine> &ours,
                                  const std::vector<ListLine> &theirs) {
-    const auto baseKeys = keysOf(base), ourKeys = keysOf(ours), theirKeys = keysOf(theirs);
-    const Index baseIndex = indexOf(base, baseKeys);
-    const Index ourIndex = indexOf(ours, ourKeys);
-    const Index theirIndex = indexOf(theirs, theirKeys);
-
+    using I = Identities;
+    const Identities id({&base, &ours, &theirs});
     std::vector<ListLine> result;
     result.reserve(ours.size() + theirs.size());
-    auto take = [&](const ListLine &line, const Key &key) {
-        const ListLine *b = find(baseIndex, key);
-        const ListLine *o = find(ourIndex, key);
-        const ListLine *t = find(theirIndex, key);
-        if (auto tick = mergedTick(b, o, t)) result.push_back({line.text, *tick});
-    };
-    for (std::size_t i = 0; i < ours.size(); ++i) take(ours[i], ourKeys[i]);
-    for (std::size_t i = 0; i < theirs.size(); ++i)
-        if (!ourIndex.count(theirKeys[i])) take(theirs[i], theirKeys[i]);
+    for (std::size_t i = 0; i < ours.size(); ++i) {
+        const auto b = at(base, id.match(I::Ours, i, I::Base));
+        if (auto tick = mergedTick(b, &ours[i], at(theirs, id.match(I::Ours, i, I::Theirs))))
+            result.push_back({ours[i].text, *tick});
+    }
+    for (std::size_t i = 0; i < theirs.size(); ++i) {
+        if (id.match(I::Theirs, i, I::Ours) >= 0) continue; // taken with ours
+        if (auto tick = mergedTick(at(base, id.match(I::Theirs, i, I::Base)), nullptr, &theirs[i]))
+            result.push_back({theirs[i].text, *tick});
+    }
     return result;
 }
 

@@ -161,6 +161,7 @@ class MainScreen : public ui::Window {
     void dataReloadedFromDisk();
     struct DiskState {
         files::Stamp categories, items;
+        unsigned long catalogueChanges = 0; // the catalogue's own count when last looked
         std::string instructionsOf; // the recipe whose instruction file `instructions` is
         files::Stamp instructions;
         std::vector<std::string> declinedCopies; // conflict copies the user chose to keep

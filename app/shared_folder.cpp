@@ -33,6 +33,7 @@ std::string failureText(const std::exception &e) {
 void MainScreen::keepInStepWithDisk() {
     disk_.categories = files::stampOf(catalogue.path(catalogue::CategoryFile));
     disk_.items = files::stampOf(catalogue.path(catalogue::ItemFile));
+    disk_.catalogueChanges = catalogue.changes();
     if (auto *later = platform_.deferred) {
         today.onEdited = [this, later] {
             later->callAfter(ListSaveKey, ListSaveDelay, [this] { saveListInBackground(); });
@@ -176,8 +177,15 @@ bool MainScreen::reloadChangedCatalogue() {
     if (MoveBox.visible()) return false;
     disk_.categories = categories;
     disk_.items = items;
+    // This copy's own commands changed the files since the last look: the lists show
+    // them already.
+    if (catalogue.changes() != disk_.catalogueChanges) {
+        disk_.catalogueChanges = catalogue.changes();
+        return false;
+    }
     const std::string category = CatList.currentText(), item = StdList.currentText();
     catalogue.LoadCategoryList();
+    disk_.catalogueChanges = catalogue.changes();
     auto indexOf = [](const ui::ListBox &list, const std::string &text) {
         const auto &e = list.entries();
         auto it = std::find_if(e.begin(), e.end(), [&](const auto &x) { return x.text == text; });

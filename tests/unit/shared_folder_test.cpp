@@ -179,8 +179,8 @@ TEST_F(SharedFolderTest, CatalogueChangedByAnotherCopyKeepsTheSelection) {
     a.app->CatList.raise(ui::Event::Click);
     bool reloaded = false;
     a.app->onDataReloadedFromDisk = [&] { reloaded = true; };
-    a.notice(); // its own changes: read again, nothing lost
-    reloaded = false;
+    a.notice(); // its own changes are shown already: nothing to read again
+    EXPECT_FALSE(reloaded);
 
     Copy b(dir);
     b.newCategory("Bakery");

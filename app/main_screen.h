@@ -162,10 +162,11 @@ class MainScreen : public ui::Window {
     struct DiskState {
         files::Stamp categories, items;
         unsigned long catalogueChanges = 0; // the catalogue's own count when last looked
-        std::string instructionsOf; // the recipe whose instruction file `instructions` is
+        std::string instructionsOf;         // the recipe whose instruction file `instructions` is
         files::Stamp instructions;
         std::vector<std::string> declinedCopies; // conflict copies the user chose to keep
         bool reportedFailure = false;            // one report while background saves fail
+        bool looking = false;                    // a look at the files is under way
     } disk_;
 
     platform::Platform &platform_;

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr double ListSaveDelay = 1.0;         // seconds after the last change of a burst
+constexpr double ListSaveDelay = 1.0; // seconds after the last change of a burst
 // A burst that goes on is still saved this long after its first change, so a killed
 // process loses at most the last moments of it.
 constexpr double ListSaveLatest = 1.5;
@@ -103,19 +103,17 @@ void MainScreen::saveInstructionsInBackground() {
     } catch (const std::exception &e) {
         if (disk_.reportedFailure) return;
         disk_.reportedFailure = true;
-        platform_.dialogs.message({"The instructions of " + g.CurrentRecipe +
-                                       " could not be saved.\r\n\r\n" + failureText(e) +
-                                       "\r\n\r\nGrocella! keeps them and tries again.",
-                                   "Instructions Not Saved", platform::Buttons::OK,
-                                   platform::Icon::Exclamation, 1});
+        platform_.dialogs.message(
+            {"The instructions of " + g.CurrentRecipe + " could not be saved.\r\n\r\n" +
+                 failureText(e) + "\r\n\r\nGrocella! keeps them and tries again.",
+             "Instructions Not Saved", platform::Buttons::OK, platform::Icon::Exclamation, 1});
     }
 }
 
 bool MainScreen::pickUpChangesOnDisk() {
     // A question asked below lets the window system run, and with it another notice.
-    static bool busy = false;
-    if (busy) return false;
-    busy = true;
+    if (disk_.looking) return false;
+    disk_.looking = true;
     bool changed = false;
     try {
         mergeConflictCopies();
@@ -125,13 +123,12 @@ bool MainScreen::pickUpChangesOnDisk() {
     } catch (const std::exception &e) {
         if (!disk_.reportedFailure) {
             disk_.reportedFailure = true;
-            platform_.dialogs.message({"A file changed on disk could not be read.\r\n\r\n" +
-                                           failureText(e),
-                                       "Grocella!", platform::Buttons::OK,
-                                       platform::Icon::Exclamation, 1});
+            platform_.dialogs.message(
+                {"A file changed on disk could not be read.\r\n\r\n" + failureText(e), "Grocella!",
+                 platform::Buttons::OK, platform::Icon::Exclamation, 1});
         }
     }
-    busy = false;
+    disk_.looking = false;
     if (changed) dataReloadedFromDisk();
     watchDataFiles();
     return changed;

@@ -55,7 +55,8 @@ std::string changedByAnotherCopy(const std::string &content, int run) {
         out.push_back(lines[i]);
     }
     for (int i = 0; i < 100; ++i)
-        out.push_back({"special\xB0 other " + std::to_string(run) + "-" + std::to_string(i), false});
+        out.push_back(
+            {"special\xB0 other " + std::to_string(run) + "-" + std::to_string(i), false});
     return shopping_list::formatListLines(out);
 }
 
@@ -86,9 +87,11 @@ int main() {
         pickUpWithOwn.end();
     }
     const auto base = shopping_list::parseListLines(files::readAll(listFile));
-    const auto theirs = shopping_list::parseListLines(changedByAnotherCopy(files::readAll(listFile), 99));
+    const auto theirs =
+        shopping_list::parseListLines(changedByAnotherCopy(files::readAll(listFile), 99));
     auto ours = base;
-    for (std::size_t i = 0; i < ours.size(); i += 300) ours[i].ticked = !ours[i].ticked;
+    for (std::size_t i = 0; i < ours.size(); i += 300)
+        ours[i].ticked = !ours[i].ticked;
     for (int run = 0; run < 10; ++run) {
         merge.begin();
         auto merged = shopping_list::mergeLists(base, ours, theirs);

@@ -7,7 +7,9 @@ namespace {
 constexpr std::string_view SyncConflict = ".sync-conflict-";
 constexpr std::string_view ConflictedCopy = " (conflicted copy";
 
-bool startsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool startsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 bool endsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }

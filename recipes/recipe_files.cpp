@@ -41,8 +41,7 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
     const std::string_view extension = IngredientExtension;
     std::vector<std::string> names;
     for (const auto &n : folderListing)
-        if (n.size() > extension.size() && n.ends_with(extension) &&
-            !sync_names::isSyncToolFile(n))
+        if (n.size() > extension.size() && n.ends_with(extension) && !sync_names::isSyncToolFile(n))
             names.push_back(n);
     // As a file list shows them: without regard to case, then by the exact bytes so that
     // names differing only in case keep one order.

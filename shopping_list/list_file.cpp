@@ -19,7 +19,8 @@ void TodayList::LoadListFile() {
     base_ = lines;
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(lines.size());
-    for (auto &line : lines) entries.push_back({std::move(line.text), line.ticked});
+    for (auto &line : lines)
+        entries.push_back({std::move(line.text), line.ticked});
     showing_ = true;
     v_.TmpList.addItems(std::move(entries));
     showing_ = false;

@@ -22,7 +22,8 @@ TodayList::TodayList(ListView view, ListFile file, platform::Dialogs &dialogs,
 std::vector<ListLine> TodayList::lines() const {
     std::vector<ListLine> result;
     result.reserve(v_.TmpList.entries().size());
-    for (const auto &e : v_.TmpList.entries()) result.push_back({e.text, e.ticked});
+    for (const auto &e : v_.TmpList.entries())
+        result.push_back({e.text, e.ticked});
     return result;
 }
 
@@ -89,7 +90,8 @@ void TodayList::showLines(const std::vector<ListLine> &lines) {
     const std::string current(text::trim(v_.TmpList.currentText()));
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(lines.size());
-    for (const auto &l : lines) entries.push_back({l.text, l.ticked});
+    for (const auto &l : lines)
+        entries.push_back({l.text, l.ticked});
     showing_ = true;
     v_.TmpList.clear();
     v_.TmpList.addItems(std::move(entries));

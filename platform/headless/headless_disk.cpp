@@ -14,7 +14,8 @@ void HeadlessDeferred::advance(double seconds) {
     for (;;) {
         auto next = calls_.end();
         for (auto it = calls_.begin(); it != calls_.end(); ++it)
-            if (it->second.due <= end && (next == calls_.end() || it->second.due < next->second.due))
+            if (it->second.due <= end &&
+                (next == calls_.end() || it->second.due < next->second.due))
                 next = it;
         if (next == calls_.end()) break;
         now_ = std::max(now_, next->second.due);

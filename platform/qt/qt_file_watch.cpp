@@ -35,7 +35,8 @@ void QtFileWatch::watch(const std::vector<std::string> &paths) {
     // Only the paths no longer wanted are let go: a path removed and added again at once
     // can lose its new watch to the old one's late end notice.
     QStringList wanted;
-    for (const auto &p : paths_) wanted << qPath(p);
+    for (const auto &p : paths_)
+        wanted << qPath(p);
     QStringList unwanted;
     for (const auto &p : watcher_.files() + watcher_.directories())
         if (!wanted.contains(p)) unwanted << p;
@@ -67,7 +68,8 @@ void QtFileWatch::notify() {
 }
 
 QtDeferred::~QtDeferred() {
-    for (auto &[key, timer] : timers_) delete timer;
+    for (auto &[key, timer] : timers_)
+        delete timer;
 }
 
 void QtDeferred::callAfter(const std::string &key, double seconds, std::function<void()> call) {

@@ -19,7 +19,7 @@ struct QtPlatform {
     QtClock clock;
     QtFileWatch fileWatch;
     QtDeferred deferred;
-    platform::Platform platform{dialogs, forms,  printer,    clipboard,
+    platform::Platform platform{dialogs, forms, printer,    clipboard,
                                 shell,   clock, &fileWatch, &deferred};
 };
 

@@ -1,27 +1,13 @@
 // The real application in its real event loop, off screen, putting an entry on today's
 // list every quarter of a second and saying so on standard output, until it is killed.
 // kill_nine.py ends it with SIGKILL and checks the list file for what was added before.
+#include "bench/qt_support.h"
 #include "gui/application.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <cstdio>
-
-namespace {
-
-// The title window's wait passes at once; nothing else reads this clock's time.
-class NoWaitClock : public platform::Clock {
-  public:
-    platform::Date today() override { return {3, 7, 2026}; }
-    double elapsedSeconds() override { return seconds_; }
-    void pumpEvents() override { seconds_ += 1; }
-
-  private:
-    double seconds_ = 0;
-};
-
-} // namespace
 
 int main(int argc, char **argv) {
     if (argc != 2) {
@@ -30,7 +16,7 @@ int main(int argc, char **argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    NoWaitClock clock;
+    bench::NoWaitClock clock; // the title window's wait passes at once
     gui::Application app(argv[1], &clock);
     app.start();
     int n = 0;

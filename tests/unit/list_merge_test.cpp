@@ -40,25 +40,28 @@ TEST(ListMerge, Table) {
          lines({"*A", "B"})},
         {"unticked here, untouched there", lines({"*A"}), lines({"A"}), lines({"*A"}),
          lines({"A"})},
-        {"ticked here, removed there: the change is kept", lines({"A", "B"}),
-         lines({"*A", "B"}), lines({"B"}), lines({"*A", "B"})},
-        {"unticked there, removed here: the change is kept", lines({"*A"}), lines({}),
-         lines({"A"}), lines({"A"})},
-        {"added on both sides, ticked on one: once, ticked", lines({}), lines({"A"}),
-         lines({"*A"}), lines({"*A"})},
-        {"cleared there while added here", lines({"A", "B"}), lines({"A", "B", "C"}),
-         lines({}), lines({"C"})},
-        {"equal entries count one by one", lines({"X"}), lines({"X", "X"}),
-         lines({"X", "X", "X"}), lines({"X", "X", "X"})},
+        {"ticked here, removed there: the change is kept", lines({"A", "B"}), lines({"*A", "B"}),
+         lines({"B"}), lines({"*A", "B"})},
+        {"unticked there, removed here: the change is kept", lines({"*A"}), lines({}), lines({"A"}),
+         lines({"A"})},
+        {"added on both sides, ticked on one: once, ticked", lines({}), lines({"A"}), lines({"*A"}),
+         lines({"*A"})},
+        {"cleared there while added here", lines({"A", "B"}), lines({"A", "B", "C"}), lines({}),
+         lines({"C"})},
+        {"equal entries count one by one", lines({"X"}), lines({"X", "X"}), lines({"X", "X", "X"}),
+         lines({"X", "X", "X"})},
         {"entries compare without surrounding spaces", lines({"Milk   "}),
          lines({"Milk   ", "Eggs"}), lines({"*Milk"}), lines({"*Milk   ", "Eggs"})},
     };
-    for (const auto &c : cases) EXPECT_EQ(mergeLists(c.base, c.ours, c.theirs), c.merged) << c.what;
+    for (const auto &c : cases)
+        EXPECT_EQ(mergeLists(c.base, c.ours, c.theirs), c.merged) << c.what;
 }
 
 TEST(ListMerge, FileTextRoundTrip) {
-    const auto parsed = shopping_list::parseListLines("*Dairy\xB0 Milk\r\nProduce\xB0 Pears\n  \r\n");
-    EXPECT_EQ(parsed, (Lines{{"Dairy\xB0 Milk", true}, {"Produce\xB0 Pears", false}, {"  ", false}}));
+    const auto parsed =
+        shopping_list::parseListLines("*Dairy\xB0 Milk\r\nProduce\xB0 Pears\n  \r\n");
+    EXPECT_EQ(parsed,
+              (Lines{{"Dairy\xB0 Milk", true}, {"Produce\xB0 Pears", false}, {"  ", false}}));
     EXPECT_EQ(shopping_list::formatListLines(parsed), "*Dairy\xB0 Milk\r\nProduce\xB0 Pears\r\n");
 }
 

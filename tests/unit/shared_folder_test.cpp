@@ -46,13 +46,15 @@ struct Copy {
     // TmpList as the file writes it: "*" before a ticked entry.
     std::vector<std::string> entries() const {
         std::vector<std::string> r;
-        for (const auto &e : app->TmpList.entries()) r.push_back((e.ticked ? "*" : "") + e.text);
+        for (const auto &e : app->TmpList.entries())
+            r.push_back((e.ticked ? "*" : "") + e.text);
         return r;
     }
     std::size_t count(const std::string &needle) const {
         const std::string t = transcript.str();
         std::size_t n = 0;
-        for (auto at = t.find(needle); at != std::string::npos; at = t.find(needle, at + 1)) ++n;
+        for (auto at = t.find(needle); at != std::string::npos; at = t.find(needle, at + 1))
+            ++n;
         return n;
     }
 
@@ -97,7 +99,7 @@ TEST_F(SharedFolderTest, ListWrittenAboutASecondAfterTheLastChange) {
 TEST_F(SharedFolderTest, ChangedFileMergedNotOverwritten) {
     files::writeAtomic(listFile, "A\r\nB\r\nC\r\n");
     Copy a(dir);
-    a.addOneTime("Tea");          // added here, not yet saved
+    a.addOneTime("Tea");               // added here, not yet saved
     a.app->TmpList.setTicked(0, true); // A ticked here
     // Another copy: B ticked, C removed, D added.
     files::writeAtomic(listFile, "A\r\n*B\r\nD\r\n");

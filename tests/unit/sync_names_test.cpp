@@ -39,8 +39,9 @@ TEST(SyncNames, ToolFilesAndConflictCopies) {
 }
 
 TEST(MovedPaths, FoundInThisDataFolder) {
-    const std::set<std::string> here = {"/home/bob/groc/graphics/top.gif", "/home/bob/groc/graphics/",
-                                        "/home/bob/groc/top.gif", "/srv/pics/side.gif"};
+    const std::set<std::string> here = {"/home/bob/groc/graphics/top.gif",
+                                        "/home/bob/groc/graphics/", "/home/bob/groc/top.gif",
+                                        "/srv/pics/side.gif"};
     auto exists = [&](const std::string &p) { return here.count(p) != 0; };
     const std::string data = "/home/bob/groc/";
     struct Case {
@@ -50,7 +51,7 @@ TEST(MovedPaths, FoundInThisDataFolder) {
         // the longest tail that exists here wins over a shorter one
         {"/home/ann/Sync/groc/graphics/top.gif", "/home/bob/groc/graphics/top.gif"},
         {"/home/ann/Sync/groc/graphics/", "/home/bob/groc/graphics/"},
-        {"/srv/pics/side.gif", "/srv/pics/side.gif"},       // exists: kept
+        {"/srv/pics/side.gif", "/srv/pics/side.gif"},                     // exists: kept
         {"/home/ann/elsewhere/none.gif", "/home/ann/elsewhere/none.gif"}, // found nowhere
         {"", ""},
     };

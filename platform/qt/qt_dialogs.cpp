@@ -8,9 +8,9 @@
 #include <QColorDialog>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QFileSystemModel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 

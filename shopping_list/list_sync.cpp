@@ -52,7 +52,13 @@ void TodayList::writeLines(const std::vector<ListLine> &lines) {
     // Written whole to a temporary file and renamed over the old one, so a failure
     // leaves the previous list file as it was.
     files::writeAtomic(f_.CurrentListFile, content);
-    stamp_ = files::stampOf(f_.CurrentListFile);
+    // The stamp is taken as this copy's own only when the file still holds what was
+    // written: another copy may have replaced it in the meantime, and then the next look
+    // merges its entries in.
+    const auto written = files::stampOf(f_.CurrentListFile);
+    const bool ours = files::readAll(f_.CurrentListFile) == content &&
+                      files::stampOf(f_.CurrentListFile) == written;
+    stamp_ = ours ? written : files::Stamp{};
     base_ = lines;
     unsaved_ = false;
 }

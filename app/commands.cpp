@@ -71,6 +71,7 @@ void MainScreen::connectHandlers() {
     for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
         connect(name, [this] { recipes.getIngredientList(); });
     connect("mu_ReNameRecipe_Click", [this] { recipes.renameRecipe(); });
+    connect("mu_ImportRecipe_Click", [this] { ImportRecipeForm.open(); });
     connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
     connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
     connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
@@ -186,4 +187,18 @@ void MainScreen::File1_MouseDown(int button) {
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
     saveInstructionsSoon();
+}
+
+bool MainScreen::dropped(const std::string &address) {
+    if (!recipe_import::ImportRecipeForm::isImportable(address)) return false;
+    ImportRecipeForm.open(address);
+    return true;
+}
+
+void MainScreen::importSaved(const recipe_import::SavedRecipe &saved) {
+    if (recipeView())
+        recipes.refreshFile1();
+    else
+        showRecipeCollection();
+    recipes.selectRecipe(saved.name);
 }

@@ -16,6 +16,10 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);
                }),
+      ImportRecipeForm(platform.dialogs,
+                       {platform.forms, platform.downloader, g.DataPath, recipes,
+                        [this]() -> const catalogue::ItemIndex & { return FindForm.index(); },
+                        [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); }}),
       webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
                [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
@@ -29,6 +33,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     connectWebHandlers();
     addWindow(GC_QM_Splash);
     addWindow(FindForm);
+    addWindow(ImportRecipeForm);
     addWindow(styleWindow);
     addWindow(output.preview);
     addWindow(phone.PhoneForm);
@@ -142,6 +147,7 @@ void MainScreen::buildMenus() {
     m.add(recipes, "mu_SaveIngredientList", "Save Ingredient List");
     m.add(recipes, "mu_GetIngredientList", "Get Ingredient List");
     m.add(recipes, "mu_ReNameRecipe", "Re-Name a Recipe");
+    m.add(recipes, "mu_ImportRecipe", "Import Recipe from Web Page...", "Ctrl+Shift+I");
     m.separator(recipes, "line59683");
     m.add(recipes, "mu_MakeWebPage", "Make Single Web Page");
     m.add(recipes, "mu_MakeWebAll", "Make Index, Do Not Change Page Style ");

@@ -13,6 +13,7 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "recipe_import/import_recipe_form.h"
 #include "recipes/recipes.h"
 #include "settings/config_record.h"
 #include "settings/globals.h"
@@ -70,6 +71,8 @@ class MainScreen : public ui::Window {
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;
+    // "Import Recipe from Web Page...": a recipe read from a page, reviewed, then saved.
+    recipe_import::ImportRecipeForm ImportRecipeForm;
     web::WebPages webPages;
     // The web page style window, shown modally by "Adjust Web Page Style".
     ConfigForm styleWindow;
@@ -100,6 +103,9 @@ class MainScreen : public ui::Window {
     void File1_KeyDown(int keyCode);
     void File1_MouseDown(int button);
     void EditorBox_Change();
+    // A file or address dropped on the window: a web page (.html, .htm, http, https) is
+    // imported as a recipe. False when it is not one.
+    bool dropped(const std::string &address);
 
     // Commands that serve both views tell them apart by whether File1 is shown, which it
     // is exactly when its frame is.
@@ -141,6 +147,8 @@ class MainScreen : public ui::Window {
     const char *toolbarMenuItem(const std::string &key) const;
     void showItemLists();
     void showRecipeCollection();
+    // After an import: the new recipe selected in the recipe view, as New Recipe leaves it.
+    void importSaved(const recipe_import::SavedRecipe &saved);
     void toggleBoldFonts();
     void toggleToolbar();
     void toggleToolTips();

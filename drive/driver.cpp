@@ -93,6 +93,7 @@ void Driver::execute(const Words &w) {
     if (cmd == "move") return move(w);
     if (cmd == "type") return type(w);
     if (cmd == "hover") return hover(w);
+    if (cmd == "drop") return drop(w);
     if (cmd == "wait") return wait(w);
     if (cmd == "disk") return disk(w);
     throw DriverError("unknown command: " + cmd);
@@ -290,6 +291,15 @@ void Driver::type(const Words &w) {
 void Driver::hover(const Words &w) {
     need(w, 2, "hover NAME");
     control(w[1].text).raise(ui::Event::MouseMove);
+}
+
+void Driver::drop(const Words &w) {
+    need(w, 2, "drop \"path or address\"");
+    const std::string what = headless::toApp(w[1].text);
+    // A relative path is one in APPDIR, as the file dialogs' answers are.
+    const bool relative = !what.starts_with('/') && what.find("://") == std::string::npos;
+    if (!app().dropped(relative ? app().g.DataPath + what : what))
+        throw DriverError("drop: the window does not take " + w[1].text);
 }
 
 void Driver::answer(const Words &w) {

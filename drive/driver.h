@@ -40,6 +40,7 @@ private:
     void environment(const Words &w);
     void type(const Words &w);
     void hover(const Words &w);
+    void drop(const Words &w);
     // Time passing and changes on disk (disk_commands.cpp).
     void wait(const Words &w);
     void disk(const Words &w);

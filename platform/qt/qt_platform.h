@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_downloader.h"
 #include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_printer.h"
@@ -17,10 +18,11 @@ struct QtPlatform {
     QtClipboard clipboard;
     QtShell shell;
     QtClock clock;
+    QtDownloader downloader;
     QtFileWatch fileWatch;
     QtDeferred deferred;
-    platform::Platform platform{dialogs, forms, printer,    clipboard,
-                                shell,   clock, &fileWatch, &deferred};
+    platform::Platform platform{dialogs, forms,      printer,    clipboard, shell,
+                                clock,   downloader, &fileWatch, &deferred};
 };
 
 } // namespace qtui

@@ -10,7 +10,7 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
            syncthing dbus dbus-x11 at-spi2-core python3-pyatspi breeze-icon-theme \
            adwaita-icon-theme
 
-.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
+.PHONY: deps configure build run test package bench clean format format-check fuzz fuzz-deps
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -70,7 +70,11 @@ fuzz: fuzz-deps
 	done
 
 format:
-	cmake --build $(BUILD) --target format
+	tests/structure/check_format.sh . --fix
+
+# Fails, naming the files, where a source differs from the layout .clang-format gives.
+format-check:
+	tests/structure/check_format.sh .
 
 clean:
 	rm -rf $(BUILD)

@@ -50,6 +50,7 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     placeFromModel();
     binder_->observe(screen_.form.changed, [this] { formChanged(); });
     signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    setAcceptDrops(true);
     // Whatever else ends the event loop saves as well.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!screen_.ended()) endUnattended();

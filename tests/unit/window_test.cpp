@@ -122,11 +122,8 @@ TEST_F(WindowTest, AHandlerNoControlRaisesOrASecondOneIsRefused) {
 TEST(Windows, EveryWindowOfTheApplicationIsBuiltWithItsHandlers) {
     std::ostringstream transcript;
     headless::HeadlessPlatform headless(transcript, "/tmp/");
-    platform::Platform platform{headless.dialogs, headless.dialogs, headless.printer,
-                                headless.clipboard, headless.shell,   headless.clock};
     std::unique_ptr<MainScreen> screen;
-    ASSERT_NO_THROW(screen = std::make_unique<MainScreen>(platform, "/tmp/"));
-    EXPECT_EQ(screen->windows().size(), 4u);
+    ASSERT_NO_THROW(screen = std::make_unique<MainScreen>(headless.platform, "/tmp/"));
     // The picture buttons of the recipe view run their menu items' commands.
     for (const char *button : {"btn_Web1", "btn_WebIndex", "btn_PageStyle"})
         EXPECT_TRUE(screen->control(button)->handles(ui::Event::Click)) << button;

@@ -183,6 +183,7 @@ void MainScreen::File1_MouseDown(int button) {
 
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
+    saveInstructionsSoon();
 }
 
 bool MainScreen::dropped(const std::string &address) {

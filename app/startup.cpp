@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
+#include "settings/moved_paths.h"
 
 #include <cstdio>
 
@@ -21,6 +22,8 @@ std::string dateText(const platform::Date &d) {
 
 void MainScreen::LoadConfig() {
     config = config_file::load(g.DataPath);
+    // Paths written on a computer where the shared data folder lies elsewhere.
+    moved_paths::relocate(config, g.DataPath);
     if (config.flagIs(cfg::ToolTips, 'N')) ClearToolTips();
 }
 
@@ -84,6 +87,7 @@ void MainScreen::Form_Load() {
     for (const char *name : recipeViewMenuItems)
         menu.setEnabled(name, false);
     Form_Resize();
+    keepInStepWithDisk();
 }
 
 void MainScreen::setOptionChecks() {

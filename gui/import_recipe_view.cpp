@@ -1,6 +1,7 @@
 #include "gui/import_recipe_view.h"
 
 #include "platform/qt/bound_list_view.h"
+#include "platform/qt/qt_text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -25,9 +26,17 @@ ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWid
     const BindOptions laidOut{.geometry = false};
     auto &f = form_;
     auto *layout = new QVBoxLayout(this);
-    auto caption = [this](const char *text) {
-        auto *label = new QLabel(QString::fromUtf8(text), this);
-        return label;
+    auto caption = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
+    auto lineEdit = [&](ui::TextBox &model) {
+        auto *edit = new QLineEdit(this);
+        binder_->lineEdit(model, edit, laidOut);
+        return edit;
+    };
+    auto button = [&](ui::Button &model) {
+        auto *b = new QPushButton(this);
+        b->setAutoDefault(false);
+        binder_->button(model, b, true, laidOut);
+        return b;
     };
 
     layout->addWidget(caption("Web address or saved page:"));
@@ -58,11 +67,7 @@ ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWid
     layout->addWidget(caption("Recipe name:"));
     layout->addWidget(lineEdit(f.NameEd));
     layout->addWidget(binder_->label(f.MatchLabel, new QLabel(this), laidOut));
-
-    auto list = [this, laidOut](ui::ListBox &model) {
-        return binder_->listView(model, this, laidOut);
-    };
-    layout->addWidget(list(f.IngredientList), 2);
+    layout->addWidget(binder_->listView(f.IngredientList, this, laidOut), 2);
 
     layout->addWidget(caption("Catalogue item for the selected line:"));
     auto *pickRow = new QHBoxLayout;
@@ -74,10 +79,12 @@ ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWid
     pickRow->addWidget(button(f.SpecialBtn));
     pickRow->addWidget(button(f.LeaveOutBtn));
     layout->addLayout(pickRow);
-    layout->addWidget(list(f.SearchList), 1);
+    layout->addWidget(binder_->listView(f.SearchList, this, laidOut), 1);
 
     layout->addWidget(caption("Instructions:"));
-    layout->addWidget(textEdit(f.InstructionsEd), 2);
+    auto *instructions = new QPlainTextEdit(this);
+    binder_->textEdit(f.InstructionsEd, instructions, laidOut);
+    layout->addWidget(instructions, 2);
 
     auto *endRow = new QHBoxLayout;
     endRow->addStretch(1);
@@ -85,25 +92,6 @@ ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWid
     endRow->addWidget(button(f.CancelBtn));
     layout->addLayout(endRow);
     setFocusProxy(address);
-}
-
-QLineEdit *ImportRecipeView::lineEdit(ui::TextBox &model) {
-    auto *edit = new QLineEdit(this);
-    binder_->lineEdit(model, edit, {.geometry = false});
-    return edit;
-}
-
-QPlainTextEdit *ImportRecipeView::textEdit(ui::TextBox &model) {
-    auto *edit = new QPlainTextEdit(this);
-    binder_->textEdit(model, edit, {.geometry = false});
-    return edit;
-}
-
-QPushButton *ImportRecipeView::button(ui::Button &model) {
-    auto *b = new QPushButton(this);
-    b->setAutoDefault(false);
-    binder_->button(model, b, true, {.geometry = false});
-    return b;
 }
 
 } // namespace gui

@@ -9,10 +9,6 @@
 
 #include <memory>
 
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-
 namespace gui {
 
 class ImportRecipeView : public qtui::FormView {
@@ -20,10 +16,6 @@ class ImportRecipeView : public qtui::FormView {
     ImportRecipeView(recipe_import::ImportRecipeForm &window, QWidget *parent);
 
   private:
-    QLineEdit *lineEdit(ui::TextBox &model);
-    QPlainTextEdit *textEdit(ui::TextBox &model);
-    QPushButton *button(ui::Button &model);
-
     recipe_import::ImportRecipeForm &form_;
     std::unique_ptr<qtui::Binder> binder_;
 };

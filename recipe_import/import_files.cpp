@@ -1,6 +1,7 @@
 #include "recipe_import/import_files.h"
 
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 #include "recipes/recipes.h"
 
 #include <unordered_set>

@@ -47,7 +47,7 @@ for planted in "platform/files.cpp catalogue/catalogue.h platform may not includ
                "help_viewer/main.cpp platform/files.h help_viewer may not include" \
                "web/web_pages.cpp recipes/recipes.h web may not include" \
                "recipes/recipe_names.cpp catalogue/catalogue.h recipes/recipe_names may not" \
-               "stray_folder/reader.cpp platform/text.h its folder is not in"; do
+               "unlisted_folder/reader.cpp platform/text.h its folder is not in"; do
     set -- $planted
     file=$1 include=$2
     shift 2

@@ -26,14 +26,6 @@ std::string recipeNameOf(const std::string &fileName) {
     return trimmed.size() <= 4 ? std::string() : trimmed.substr(0, trimmed.size() - 4);
 }
 
-// Runs one step of a recipe selection; a step that fails is passed over.
-template <typename Step> void tolerate(Step step) {
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
 } // namespace
 
 void Recipes::inform(const std::string &message) {
@@ -55,13 +47,15 @@ void Recipes::File1_Click() {
     // Changed instructions belong to the recipe that was current; when none was, to the
     // one being selected.
     if (s_.RecipeTextChanged) {
-        if (text::isBlank(s_.CurrentRecipe)) s_.CurrentRecipe = selected;
-        SaveRecipeText();
+        if (text::isBlank(s_.CurrentRecipe))
+            placeStrayTyping(selected);
+        else
+            SaveRecipeText();
     }
     s_.CurrentRecipe = selected;
     setRecipePanel(" " + s_.CurrentRecipe + " ");
     if (!s_.CurrentRecipe.empty()) v_.menu.setEnabled("mu_ClipNotes", true);
-    tolerate([&] { LoadRecipeText(); });
+    LoadRecipeText();
 }
 
 void Recipes::selectRecipe(const std::string &name) {
@@ -91,6 +85,7 @@ void Recipes::deleteRecipe() {
     files::removeIfExists(instructionFile(s_.CurrentRecipe));
     s_.CurrentRecipe.clear();
     v_.EditorBox.setText("");
+    v_.EditorBox.setEnabled(true);
     s_.RecipeTextChanged = false;
 }
 

@@ -1,6 +1,7 @@
 // The two files of a recipe: NAME.rcp, its ingredient list (one entry of today's list a
 // line), and NAME.txt, its instructions exactly as typed. A missing file of either kind
 // is an empty one.
+#include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "recipes/recipes.h"
@@ -86,8 +87,10 @@ void Recipes::ReadMac(const std::string &name) {
     // list (surrounding spaces aside), also those just added, are skipped.
     const bool wasVisible = list.visible();
     list.setVisible(false);
-    for (auto &line : files::readLines(path))
+    for (auto &line : files::readLines(path)) {
+        line = catalogue::withoutTickMark(line);
         if (!list.containsTrimmed(line)) list.addItem(std::move(line));
+    }
     list.setVisible(wasVisible);
     today_.ShowListCount();
 }

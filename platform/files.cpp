@@ -428,6 +428,14 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength) {
 RecordFile::RecordFile(std::string path, std::size_t recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {
     ensureExists(path_);
+    const auto size = length(path_);
+    if (size > static_cast<std::uint64_t>(MaxRecords) * recordLength_)
+        throw FileError(err::BadFileFormat,
+                        "Bad file format: " + path_ + " is damaged: its " +
+                            text::number(static_cast<long long>(size)) +
+                            " bytes are far more than a catalogue holds (at most " +
+                            text::number(static_cast<long long>(MaxRecords)) +
+                            " records). It is left as it is.");
     data_ = readAll(path_);
     // A damaged file's partial last record reads as what is there padded with spaces;
     // a fragment too short to count as a record is not one.

@@ -30,6 +30,7 @@ constexpr int DiskFull = 61;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int BadFileFormat = 321;
 } // namespace err
 
 // Paths and names at the boundary with the file system.
@@ -125,8 +126,16 @@ std::string folderPart(std::string_view path);
 // Number of whole records in `bytes`, rounded to the nearest with a half going to even.
 std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 
+// The most records a record file may hold. The largest catalogue in use holds some tens
+// of thousands of items and ten times that scale is 300,000; a file beyond this bound is
+// damaged (or sparse, or not a catalogue at all), and reading it would take the
+// machine's memory for nothing.
+constexpr std::size_t MaxRecords = 4'000'000;
+
 // A fixed-record file held in memory: read, change, then save it whole and atomically.
-// Opening creates a missing file empty, as random access does.
+// Opening creates a missing file empty, as random access does. A file of more than
+// MaxRecords records is reported as damaged (BadFileFormat) without being read, and
+// so is never saved over.
 class RecordFile {
   public:
     RecordFile(std::string path, std::size_t recordLength);

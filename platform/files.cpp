@@ -45,9 +45,12 @@ std::string textWithStandIns(std::string_view utf8) {
     while (i < utf8.size()) {
         std::size_t len = 1;
         const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 0xF0) len = 4;
-        else if (c >= 0xE0) len = 3;
-        else if (c >= 0xC0) len = 2;
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
         len = std::min(len, utf8.size() - i);
         auto one = text::fromUtf8(utf8.substr(i, len));
         r += one ? *one : std::string("?");
@@ -204,11 +207,13 @@ void remove(const std::string &path) {
 }
 
 void removeIfExists(const std::string &path) {
-    if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT) throw errorFromErrno(errno, path);
+    if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT)
+        throw errorFromErrno(errno, path);
 }
 
 void rename(const std::string &from, const std::string &to) {
-    if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0) throw errorFromErrno(errno, from);
+    if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0)
+        throw errorFromErrno(errno, from);
 }
 
 void copy(const std::string &from, const std::string &to) {
@@ -464,6 +469,23 @@ void RecordFile::write(std::size_t n, std::string_view record) {
 
 namespace {
 
+// Whether the bytes are well-formed UTF-8 (whatever characters they hold).
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
+        if (len == 0 || (len == 2 && c < 0xC2) || i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
 bool matchesPattern(std::string_view name, std::string_view pattern) {
     // Only the "*.ext" form is used; compare the extension without case.
     if (pattern.starts_with("*")) {
@@ -476,6 +498,30 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 }
 
 } // namespace
+
+std::size_t renameWindows1252Names(const std::string &folder, std::string_view pattern) {
+    const std::string fsFolder = toFileSystem(folder);
+    const std::string prefix = fsFolder.ends_with('/') ? fsFolder : fsFolder + "/";
+    DIR *d = ::opendir(fsFolder.c_str());
+    if (!d) return 0;
+    std::vector<std::string> old;
+    while (const dirent *e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (matchesPattern(name, pattern) && !isUtf8(name)) old.emplace_back(name);
+    }
+    ::closedir(d);
+    std::size_t renamed = 0;
+    for (const auto &name : old) {
+        struct stat st;
+        const std::string from = prefix + name;
+        const std::string to = prefix + text::toUtf8(name);
+        if (::lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, folder + name);
+        ++renamed;
+    }
+    return renamed;
+}
 
 std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern) {
     std::vector<std::string> names;

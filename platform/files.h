@@ -92,6 +92,12 @@ std::string readStart(const std::string &path, std::size_t size);
 // cannot be read lists nothing. A name that has no Windows-1252 text is left out.
 std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern);
 
+// Files that an earlier version named with Windows-1252 bytes, which are not UTF-8 and so
+// show wrongly everywhere else: each file in `folder` matching `pattern` whose name is not
+// UTF-8 is renamed to the UTF-8 form of that name, unless a file of that name exists.
+// Returns how many were renamed.
+std::size_t renameWindows1252Names(const std::string &folder, std::string_view pattern);
+
 // Writes the whole content to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`. On failure the old file is untouched and FileError is thrown.
 // Where `path` is a symbolic link, the file it leads to is the one replaced, beside

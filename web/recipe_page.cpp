@@ -10,7 +10,6 @@ namespace web {
 
 namespace {
 
-
 // Copies one picture, replacing the destination; a destination that already holds the
 // same bytes is left alone, which spares a rewrite for every page of an index run.
 void copyPicture(const std::string &from, const std::string &to) {
@@ -20,7 +19,8 @@ void copyPicture(const std::string &from, const std::string &to) {
         if (from.empty() || !files::isFile(from)) return;
         if (files::isDirectory(to) || files::sameFile(from, to)) return;
         const auto content = files::readAll(from);
-        if (files::isFile(to) && files::length(to) == content.size() && files::readAll(to) == content)
+        if (files::isFile(to) && files::length(to) == content.size() &&
+            files::readAll(to) == content)
             return;
         files::writeAtomic(to, content);
     } catch (const std::exception &) {

@@ -35,7 +35,8 @@ TEST_F(CatalogueBoundTest, AGiantSparseCatalogueFileIsReportedAndLeftAlone) {
         const std::string dir = this->dir + name + "/";
         ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
         files::writeAtomic(dir + catalogue::CategoryFile, text::fixed30("Dairy"));
-        files::writeAtomic(dir + catalogue::ItemFile, text::fixed30("Dairy") + text::fixed30("Milk"));
+        files::writeAtomic(dir + catalogue::ItemFile,
+                           text::fixed30("Dairy") + text::fixed30("Milk"));
         ASSERT_EQ(::truncate((dir + name).c_str(), Giant), 0);
         const auto blocks = blocksOf(dir + name);
 

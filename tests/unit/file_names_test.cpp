@@ -32,11 +32,11 @@ class FileNamesTest : public TempFolderTest {
 };
 
 TEST_F(FileNamesTest, AccentedNamesAreUtf8OnDiskAndWindows1252Inside) {
-    const std::string creme = "Cr\xE8me br\xFBl\xE9" "e";
+    const std::string creme = "Cr\xE8me br\xFBl\xE9"
+                              "e";
     files::writeAtomic(dir + creme + ".rcp", "Eggs\r\n");
     files::ensureExists(dir + creme + ".txt");
-    EXPECT_EQ(diskNames(dir),
-              (std::vector<std::string>{"Crème brûlée.rcp", "Crème brûlée.txt"}));
+    EXPECT_EQ(diskNames(dir), (std::vector<std::string>{"Crème brûlée.rcp", "Crème brûlée.txt"}));
 
     // A file another program made is found under its Windows-1252 name.
     writeRaw(dir + "Épinards.rcp", "Spinach\r\n");
@@ -67,6 +67,22 @@ TEST_F(FileNamesTest, NamesWindows1252CannotHoldAreLeftOutAndLeftAlone) {
     EXPECT_EQ(files::fromFileSystem("寿司.rcp"), std::nullopt);
     EXPECT_EQ(files::fromFileSystem("\xC1\x81"), std::nullopt);
     EXPECT_EQ(files::fromFileSystem("\xC2\x81"), std::string("\x81"));
+}
+
+TEST_F(FileNamesTest, NamesAnEarlierVersionWroteInWindows1252TakeTheirUtf8Names) {
+    writeRaw(dir + "Cr\xE8me.rcp", "legacy");
+    writeRaw(dir + "Cr\xE8me.txt", "Whisk.");
+    writeRaw(dir + "Caf\xE9.rcp", "old bytes");
+    writeRaw(dir + "Café.rcp", "kept");          // the UTF-8 name is taken: nothing moves
+    writeRaw(dir + "Tarte \xE0.jpg", "picture"); // not a kind of file asked for
+    writeRaw(dir + "寿司.rcp", "Rice");          // UTF-8 already
+    EXPECT_EQ(files::renameWindows1252Names(dir, "*.rcp"), 1u);
+    EXPECT_EQ(files::renameWindows1252Names(dir, "*.txt"), 1u);
+    EXPECT_EQ(diskNames(dir),
+              (std::vector<std::string>{"Café.rcp", "Caf\xE9.rcp", "Crème.rcp", "Crème.txt",
+                                        "Tarte \xE0.jpg", "寿司.rcp"}));
+    EXPECT_EQ(files::readAll(dir + "Cr\xE8me.rcp"), "legacy");
+    EXPECT_EQ(files::readAll(dir + "Caf\xE9.rcp"), "kept");
 }
 
 TEST_F(FileNamesTest, DataFolderUnderAPathWindows1252CannotHold) {
@@ -107,8 +123,7 @@ TEST_F(FileNamesTest, ReplacingThroughALinkReplacesItsTargetAndKeepsTheLink) {
     writeRaw(dir + "synced/absolute.gcl", "old");
     writeRaw(dir + "synced/relative.gcl", "old");
     for (const auto &c : cases)
-        fs::create_symlink(c.target ? std::string(c.target) : dir + c.file,
-                           dir + "data/" + c.link);
+        fs::create_symlink(c.target ? std::string(c.target) : dir + c.file, dir + "data/" + c.link);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.link);
         files::writeAtomic(dir + "data/" + c.link, std::string("new ") + c.link);

@@ -53,7 +53,8 @@ TEST_F(WritersOnDiskTest, EveryWriterKeepsLinksInAFolderWindows1252CannotHold) {
     writeRaw(real + "Crème.rcp", "");
     writeRaw(real + "Crème.txt", "Whisk.\r\n");
     writeRaw(real + "category.lst", text::fixed30("Dairy"));
-    writeRaw(real + "std_item.lst", text::fixed30("Dairy") + text::fixed30("Cr\xE8me fra\xEE" "che"));
+    writeRaw(real + "std_item.lst", text::fixed30("Dairy") + text::fixed30("Cr\xE8me fra\xEE"
+                                                                           "che"));
     struct Writer {
         const char *file; // as the file system names it, in the data folder
         std::function<void()> write;
@@ -79,7 +80,8 @@ TEST_F(WritersOnDiskTest, EveryWriterKeepsLinksInAFolderWindows1252CannotHold) {
              app->exchange.exportCatalogue();
          }},
     };
-    startScreen(held, {"Dairy\xB0 Cr\xE8me fra\xEE" "che"});
+    startScreen(held, {"Dairy\xB0 Cr\xE8me fra\xEE"
+                       "che"});
     app->menu.choose("mu_ShowRecipeCollection");
     app->recipes.selectRecipe("Cr\xE8me");
     ASSERT_EQ(app->EditorBox.text(), "Whisk.\r\n");
@@ -87,15 +89,18 @@ TEST_F(WritersOnDiskTest, EveryWriterKeepsLinksInAFolderWindows1252CannotHold) {
         SCOPED_TRACE(w.file);
         const std::string path = real + w.file;
         const std::string target = dir + "synced/" + fs::path(w.file).filename().string();
-        if (fs::exists(path)) fs::rename(path, target);
-        else writeRaw(target, "");
+        if (fs::exists(path))
+            fs::rename(path, target);
+        else
+            writeRaw(target, "");
         fs::create_symlink(target, path);
 
         w.write();
         EXPECT_TRUE(fs::is_symlink(path));
         EXPECT_NE(readRaw(target), "") << "the link's target gets the new content";
     }
-    EXPECT_EQ(readRaw(dir + "synced/My Shopping List.gcl"), "Dairy\xB0 Cr\xE8me fra\xEE" "che\r\n");
+    EXPECT_EQ(readRaw(dir + "synced/My Shopping List.gcl"), "Dairy\xB0 Cr\xE8me fra\xEE"
+                                                            "che\r\n");
     EXPECT_EQ(readRaw(dir + "synced/Crème.txt"), "Whisk hard.\r\n");
     EXPECT_TRUE(leftovers().empty());
 

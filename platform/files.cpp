@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <filesystem>
+
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -178,6 +180,13 @@ std::string findIgnoringCase(const std::string &folder, std::string_view name) {
     }
     if (found.empty()) return exact;
     return folder + *std::min_element(found.begin(), found.end());
+}
+
+void makeFolders(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::create_directories(toFileSystem(path), ec);
+    // A file in the way is no folder, rather than a file that already exists.
+    if (ec) throw errorFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), path);
 }
 
 void ensureExists(const std::string &path) {

@@ -73,6 +73,9 @@ bool sameFile(const std::string &a, const std::string &b);
 // that name, the first, in byte order, whose name differs from it only in ASCII letter
 // case; when there is none either, the exact path.
 std::string findIgnoringCase(const std::string &folder, std::string_view name);
+// Creates the folder and any missing folders above it; an existing folder is left as it
+// is, and a file standing where a folder should be is an error.
+void makeFolders(const std::string &path);
 // Opening for append creates a missing file empty; this does just that.
 void ensureExists(const std::string &path);
 std::uint64_t length(const std::string &path); // 0 when missing

@@ -27,7 +27,7 @@ int main(int argc, char *argv[]) {
             return 1;
         }
     }
-    gui::Application app(where.dataFolder);
+    gui::Application app(files::holdFolder(where.dataFolder));
     qapp.setReporter(&app.qt().dialogs);
     app.qt().dialogs.setDefaultFolder(QCoreApplication::applicationDirPath());
     app.start();

@@ -62,6 +62,12 @@ void MainScreen::Form_Load() {
     }
     CatList.clear();
     guard([&] { catalogue::SetUpDataFiles(platform_.dialogs, g.DataPath, 0); });
+    // Recipes and lists an earlier version named in Windows-1252 bytes take their UTF-8
+    // names, so they are listed and found under the names they were given.
+    guard([&] {
+        for (const char *pattern : {"*.rcp", "*.txt", "*.gcl"})
+            files::renameWindows1252Names(g.DataPath, pattern);
+    });
 
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.

@@ -29,6 +29,7 @@ void Catalogue::newCategory() {
                            .input(std::string("New category name...\r\n\r\n") + NameLimit,
                                   "New Category", LastCategoryName)
                            .value_or("");
+    LastCategoryName = withoutTickMark(LastCategoryName);
     // A name of spaces only would be a category that no command can select.
     if (text::isBlank(LastCategoryName)) return;
 
@@ -53,6 +54,7 @@ void Catalogue::editCategory() {
                            .input(std::string("Change category name...\r\n\r\n") + NameLimit,
                                   "New Category", v_.CatEdit.text())
                            .value_or("");
+    LastCategoryName = withoutTickMark(LastCategoryName);
     // As for a new category, a blank name would hide the category and its items.
     if (text::isBlank(LastCategoryName)) return;
     const std::string newName = text::fixed30(LastCategoryName);

@@ -29,10 +29,10 @@ std::size_t findItem(const files::RecordFile &items, std::string_view category,
 void Catalogue::newItem() {
     const std::string category = v_.CatEdit.text();
     if (text::isBlank(category)) return inform("Please pick a category, then add an item to it.");
-    const std::string answer =
+    const std::string answer = withoutTickMark(
         dialogs_
             .input("New item for category: " + category + "\r\n\r\n" + NameLimit, "New item", "")
-            .value_or("");
+            .value_or(""));
     if (text::isBlank(answer)) return;
 
     const std::string record = ItemRecord::make(category, answer).bytes();
@@ -86,10 +86,11 @@ void Catalogue::deleteFromEditBox() {
 }
 
 void Catalogue::changeName() {
-    const std::string answer = dialogs_
-                                   .input(std::string("Change item name...\r\n\r\n") + NameLimit,
-                                          "Change Name", std::string(text::trim(v_.StdEdit.text())))
-                                   .value_or("");
+    const std::string answer =
+        withoutTickMark(dialogs_
+                            .input(std::string("Change item name...\r\n\r\n") + NameLimit,
+                                   "Change Name", std::string(text::trim(v_.StdEdit.text())))
+                            .value_or(""));
     // A blank name would leave an item that can be neither opened nor deleted.
     if (text::isBlank(answer)) return;
 

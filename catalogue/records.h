@@ -34,6 +34,16 @@ struct ItemRecord {
     std::string bytes() const { return Category + Item; }
 };
 
+// A list file marks a ticked entry with a leading "*", so an entry of today's list must
+// not begin with one of its own: a name or line whose text (after any spaces) would begin
+// with "*" gets "_" in its place, as recipe names do.
+inline std::string withoutTickMark(std::string_view name) {
+    std::string r(name);
+    const auto first = r.find_first_not_of(' ');
+    if (first != std::string::npos && r[first] == '*') r[first] = '_';
+    return r;
+}
+
 inline std::string_view categoryOf(std::string_view itemRecord) { return itemRecord.substr(0, 30); }
 inline std::string_view itemOf(std::string_view itemRecord) { return itemRecord.substr(30, 30); }
 

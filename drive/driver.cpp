@@ -282,6 +282,7 @@ void Driver::type(const Words &w) {
     auto *box = dynamic_cast<ui::TextBox *>(findControl(w[1].text));
     if (!box) throw DriverError("no text box " + w[1].text);
     if (!shown(*box)) throw DriverError(w[1].text + " is hidden");
+    if (!box->enabled()) throw DriverError(w[1].text + " is unavailable");
     std::string t = headless::toApp(w[2].text);
     if (box->maxLength > 0 && t.size() > box->maxLength) t.resize(box->maxLength);
     box->setText(std::move(t));

@@ -51,6 +51,6 @@ int main(int argc, char **argv) {
     }
     if (!appDir.ends_with('/')) appDir += '/';
     std::ios::sync_with_stdio(false);
-    drive::Driver driver(appDir, std::cout);
+    drive::Driver driver(files::holdFolder(appDir), std::cout);
     return driver.run(std::cin);
 }

@@ -1,6 +1,7 @@
 #include "drive/script.h"
 
 #include "platform/headless/transcript.h"
+#include "platform/text.h"
 
 namespace drive {
 
@@ -49,7 +50,11 @@ std::vector<Word> splitWords(const std::string &line) {
                     int hi = i < n ? hexValue(line[i]) : -1;
                     int lo = i + 1 < n ? hexValue(line[i + 1]) : -1;
                     if (hi < 0 || lo < 0) throw headless::DriverError("bad \\x escape in: " + line);
-                    w.text += static_cast<char>(hi * 16 + lo);
+                    // The byte is one of the application's Windows-1252 bytes, written
+                    // into the script's UTF-8 as that byte's character, so every byte a
+                    // transcript shows this way (the undefined ones too) comes back.
+                    const char byte = static_cast<char>(hi * 16 + lo);
+                    w.text += text::toUtf8(std::string_view(&byte, 1));
                     i += 2;
                     break;
                 }

@@ -48,7 +48,7 @@ ImportedCatalogue parseImport(std::string_view content) {
             // A blank name would be a category that no command can select or delete;
             // its items are left out like those before the first category line. The
             // name is tested as stored: one whose first 30 characters are spaces is blank.
-            auto name = text::fixed30(line.substr(3));
+            auto name = text::fixed30(catalogue::withoutTickMark(line.substr(3)));
             if (text::isBlank(name)) {
                 category.reset();
                 continue;
@@ -57,7 +57,7 @@ ImportedCatalogue parseImport(std::string_view content) {
             result.categories += *category;
         } else if (category) {
             result.items += *category;
-            result.items += text::fixed30(line);
+            result.items += text::fixed30(catalogue::withoutTickMark(line));
         }
     }
     return result;

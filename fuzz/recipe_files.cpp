@@ -7,6 +7,7 @@
 // today's list one entry a line ("*" in front for a tick), the typed recipe name, the
 // ingredient file and the instruction file, the parts cut at "\n---\n".
 #include "catalogue/catalogue.h"
+#include "catalogue/records.h"
 #include "fuzz/main_controls.h"
 #include "fuzz/support.h"
 #include "platform/files.h"
@@ -92,10 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     fuzz::check(files::readAll(ingredientFile) == stored, "reading leaves the file as it was");
 
     // What is expected on the list: every entry that was there, then each line of the file
-    // that is not on it yet (surrounding spaces aside), once.
+    // that is not on it yet (surrounding spaces aside), once, a leading "*" written "_".
     auto expected = before;
-    for (const auto &line : files::splitLines(stored))
+    for (const auto &storedLine : files::splitLines(stored)) {
+        const auto line = catalogue::withoutTickMark(storedLine);
         if (onList.insert(std::string(text::trim(line))).second) expected.insert(line);
+    }
     fuzz::check(texts(c.TmpList) == expected, "only missing lines are added, each once");
 
     recipes.LoadRecipeText();

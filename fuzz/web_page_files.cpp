@@ -25,12 +25,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every regular file under the folder, by path, with its bytes.
+// Every regular file under the folder, by the application's path, with its bytes.
 std::map<std::string, std::string> snapshot(const std::string &folder) {
-    std::map<std::string, std::string> files;
-    for (const auto &e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file()) files[e.path().string()] = files::readAll(e.path().string());
-    return files;
+    std::map<std::string, std::string> found;
+    for (const auto &e : fs::recursive_directory_iterator(folder)) {
+        if (!e.is_regular_file()) continue;
+        const auto path = files::fromFileSystem(e.path().string());
+        fuzz::check(path.has_value(), "every file has a name the application can hold");
+        found[*path] = files::readAll(*path);
+    }
+    return found;
 }
 
 } // namespace

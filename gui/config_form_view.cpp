@@ -26,7 +26,7 @@ QColor qtColour(long c) {
 // cannot be read.
 QPixmap fitted(const std::string &path, QSize size) {
     if (path.empty()) return {};
-    QImageReader reader(toQt(path));
+    QImageReader reader(toQtPath(path));
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull()) return {};

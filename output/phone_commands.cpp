@@ -4,10 +4,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <system_error>
-
 namespace output {
 
 namespace {
@@ -41,11 +37,7 @@ std::string Phone::phonePageFolder() const {
 void Phone::mu_MakePhonePage_Click() {
     if (listIsEmpty()) return;
     const std::string folder = phonePageFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    // A file standing where the folder should be is no folder, rather than a file that
-    // already exists.
-    if (ec) throw files::errorFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), folder);
+    files::makeFolders(folder);
     const ListHeader header{g_.CurrentListName, g_.HostName, platform_.clock.today()};
     const std::string path = folder + PhonePageName;
     files::writeAtomic(path, phonePageHtml(list_.entries(), header));

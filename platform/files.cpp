@@ -3,13 +3,14 @@
 #include "platform/text.h"
 
 #include <algorithm>
+
 #include <filesystem>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,7 +32,75 @@ std::string directoryOf(const std::string &path) {
     return p == 0 ? "/" : path.substr(0, p);
 }
 
+// The folders recorded by holdFolder: as the application holds each and as the file
+// system names it.
+struct HeldFolder {
+    std::string text;
+    std::string bytes;
+};
+std::vector<HeldFolder> heldFolders;
+
+// Windows-1252 text of UTF-8 bytes, each character it cannot hold written '?'.
+std::string textWithStandIns(std::string_view utf8) {
+    std::string r;
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        std::size_t len = 1;
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0xF0)
+            len = 4;
+        else if (c >= 0xE0)
+            len = 3;
+        else if (c >= 0xC0)
+            len = 2;
+        len = std::min(len, utf8.size() - i);
+        auto one = text::fromUtf8(utf8.substr(i, len));
+        r += one ? *one : std::string("?");
+        i += len;
+    }
+    return r;
+}
+
+// The target of a symbolic link chain starting at `fsPath` (file system bytes); `fsPath`
+// itself when it is no link. A link to a missing file leads to that file's path.
+std::string finalTarget(const std::string &fsPath, const std::string &path) {
+    std::string p = fsPath;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(p.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return p;
+        std::string target(PATH_MAX, '\0');
+        const auto n = ::readlink(p.c_str(), target.data(), target.size());
+        if (n < 0) throw errorFromErrno(errno, path);
+        target.resize(static_cast<std::size_t>(n));
+        p = target.starts_with('/') ? target : directoryOf(p) + "/" + target;
+    }
+    throw errorFromErrno(ELOOP, path);
+}
+
 } // namespace
+
+std::string holdFolder(const std::string &fileSystemPath) {
+    for (const auto &f : heldFolders)
+        if (f.bytes == fileSystemPath) return f.text;
+    heldFolders.push_back({textWithStandIns(fileSystemPath), fileSystemPath});
+    return heldFolders.back().text;
+}
+
+std::string toFileSystem(std::string_view path) {
+    for (const auto &f : heldFolders)
+        if (path.starts_with(f.text)) return f.bytes + text::toUtf8(path.substr(f.text.size()));
+    return text::toUtf8(path);
+}
+
+std::optional<std::string> fromFileSystem(std::string_view fileSystemPath) {
+    for (const auto &f : heldFolders) {
+        if (!fileSystemPath.starts_with(f.bytes)) continue;
+        auto rest = text::fromUtf8(fileSystemPath.substr(f.bytes.size()));
+        if (!rest) return std::nullopt;
+        return f.text + *rest;
+    }
+    return text::fromUtf8(fileSystemPath);
+}
 
 FileError errorFromErrno(int e, const std::string &path) {
     int number = err::PathFileAccess;
@@ -72,12 +141,23 @@ FileError errorFromErrno(int e, const std::string &path) {
 
 bool exists(const std::string &path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0;
+    return ::stat(toFileSystem(path).c_str(), &st) == 0;
 }
 
 bool isDirectory(const std::string &path) {
     struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool isFile(const std::string &path) {
+    struct stat st;
+    return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool sameFile(const std::string &a, const std::string &b) {
+    struct stat sa, sb;
+    return ::stat(toFileSystem(a).c_str(), &sa) == 0 && ::stat(toFileSystem(b).c_str(), &sb) == 0 &&
+           sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 std::string findIgnoringCase(const std::string &folder, std::string_view name) {
@@ -91,30 +171,40 @@ std::string findIgnoringCase(const std::string &folder, std::string_view name) {
     };
     const std::string wanted = lower(name);
     std::vector<std::string> found;
-    std::error_code ec;
-    for (const auto &e : std::filesystem::directory_iterator(folder, ec)) {
-        const std::string n = e.path().filename().string();
-        if (lower(n) == wanted && !isDirectory(e.path().string())) found.push_back(n);
+    if (DIR *d = ::opendir(toFileSystem(folder).c_str())) {
+        while (const dirent *e = ::readdir(d)) {
+            auto n = fromFileSystem(e->d_name);
+            if (n && lower(*n) == wanted && !isDirectory(folder + *n)) found.push_back(*n);
+        }
+        ::closedir(d);
     }
     if (found.empty()) return exact;
     return folder + *std::min_element(found.begin(), found.end());
 }
 
+void makeFolders(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::create_directories(toFileSystem(path), ec);
+    // A file in the way is no folder, rather than a file that already exists.
+    if (ec) throw errorFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), path);
+}
+
 void ensureExists(const std::string &path) {
     // An existing file is left alone: opening it for writing would fail on a read-only
     // file that can still be read, and its content would then be taken for lost.
+    const std::string fsPath = toFileSystem(path);
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0) {
+    if (::stat(fsPath.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) throw errorFromErrno(EISDIR, path);
         return;
     }
-    Fd f{::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
+    Fd f{::open(fsPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
     if (f.fd < 0) throw errorFromErrno(errno, path);
 }
 
 std::uint64_t length(const std::string &path) {
     struct stat st;
-    if (::stat(path.c_str(), &st) != 0) {
+    if (::stat(toFileSystem(path).c_str(), &st) != 0) {
         if (errno == ENOENT) return 0;
         throw errorFromErrno(errno, path);
     }
@@ -122,15 +212,17 @@ std::uint64_t length(const std::string &path) {
 }
 
 void remove(const std::string &path) {
-    if (::unlink(path.c_str()) != 0) throw errorFromErrno(errno, path);
+    if (::unlink(toFileSystem(path).c_str()) != 0) throw errorFromErrno(errno, path);
 }
 
 void removeIfExists(const std::string &path) {
-    if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw errorFromErrno(errno, path);
+    if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT)
+        throw errorFromErrno(errno, path);
 }
 
 void rename(const std::string &from, const std::string &to) {
-    if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, from);
+    if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0)
+        throw errorFromErrno(errno, from);
 }
 
 void copy(const std::string &from, const std::string &to) {
@@ -138,7 +230,7 @@ void copy(const std::string &from, const std::string &to) {
 }
 
 std::string readAll(const std::string &path) {
-    Fd f{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
     if (f.fd < 0) {
         if (errno == ENOENT) return {};
         throw errorFromErrno(errno, path);
@@ -160,6 +252,21 @@ std::string readAll(const std::string &path) {
     return data;
 }
 
+std::string readStart(const std::string &path, std::size_t size) {
+    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    if (f.fd < 0) return {};
+    std::string data(size, '\0');
+    std::size_t done = 0;
+    while (done < size) {
+        const auto n = ::read(f.fd, data.data() + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    data.resize(done);
+    return data;
+}
+
 void writeAtomic(const std::string &path, std::string_view content) {
     writeAtomicWith(path, content, [](int fd, const char *data, std::size_t size) {
         return static_cast<long>(::write(fd, data, size));
@@ -168,17 +275,25 @@ void writeAtomic(const std::string &path, std::string_view content) {
 
 namespace {
 
-// Writes `content` to a new temporary file beside `path` and closes it; with `sync`, it is
-// forced to disk first. Returns the temporary file's path. On failure nothing is left.
-std::string writeTemporary(const std::string &path, std::string_view content,
+// A new file's temporary and the file it replaces, both as the file system names them.
+struct Replacement {
+    std::string temp;
+    std::string target;
+};
+
+// Writes `content` to a new temporary file beside the file `path` leads to (through any
+// symbolic links) and closes it; with `sync`, it is forced to disk first. On failure
+// nothing is left.
+Replacement writeTemporary(const std::string &path, std::string_view content,
                            const WriteCall &write, bool sync) {
+    const std::string target = finalTarget(toFileSystem(path), path);
     // Replacing by rename would pass over a file the user made read-only; refuse as a
     // write in place would.
-    if (::access(path.c_str(), F_OK) == 0 && ::access(path.c_str(), W_OK) != 0)
+    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
         throw errorFromErrno(errno, path);
     // A short name beside the target, so a target whose name is near the length limit
     // can still be saved.
-    std::string temp = directoryOf(path) + "/.gcsave-XXXXXX";
+    std::string temp = directoryOf(target) + "/.gcsave-XXXXXX";
     Fd f{::mkstemp(temp.data())};
     if (f.fd < 0) throw errorFromErrno(errno, path);
     auto fail = [&](int e) {
@@ -188,7 +303,7 @@ std::string writeTemporary(const std::string &path, std::string_view content,
     // The new file keeps the permissions of the one it replaces.
     struct stat old;
     mode_t mode;
-    if (::stat(path.c_str(), &old) == 0) {
+    if (::stat(target.c_str(), &old) == 0) {
         mode = old.st_mode & 07777;
     } else {
         mode_t mask = ::umask(0);
@@ -212,7 +327,7 @@ std::string writeTemporary(const std::string &path, std::string_view content,
         throw fail(errno);
     }
     f.fd = -1;
-    return temp;
+    return {temp, target};
 }
 
 // Makes the renames in a folder durable.
@@ -224,13 +339,13 @@ void syncFolder(const std::string &folder) {
 } // namespace
 
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
-    const std::string temp = writeTemporary(path, content, write, true);
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    const auto r = writeTemporary(path, content, write, true);
+    if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         const int e = errno;
-        ::unlink(temp.c_str());
+        ::unlink(r.temp.c_str());
         throw errorFromErrno(e, path);
     }
-    syncFolder(directoryOf(path));
+    syncFolder(directoryOf(r.target));
 }
 
 void writeAtomicBatch(const std::vector<FileContent> &writes) {
@@ -240,11 +355,11 @@ void writeAtomicBatch(const std::vector<FileContent> &writes) {
 }
 
 void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write) {
-    std::vector<std::string> temps;
+    std::vector<Replacement> temps;
     temps.reserve(writes.size());
     auto removeTemps = [&](std::size_t from) {
         for (std::size_t i = from; i < temps.size(); ++i)
-            ::unlink(temps[i].c_str());
+            ::unlink(temps[i].temp.c_str());
     };
     try {
         for (const auto &w : writes)
@@ -254,8 +369,8 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
         throw;
     }
     std::vector<std::string> folders;
-    for (const auto &w : writes) {
-        auto folder = directoryOf(w.path);
+    for (const auto &t : temps) {
+        auto folder = directoryOf(t.target);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end())
             folders.push_back(std::move(folder));
     }
@@ -265,12 +380,12 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
         if (dir.fd < 0 || ::syncfs(dir.fd) != 0) {
             const int e = errno;
             removeTemps(0);
-            throw errorFromErrno(e, folder);
+            throw errorFromErrno(e, folderPart(writes.front().path));
         }
     }
     // Only now does any target change: each rename replaces one file whole.
     for (std::size_t i = 0; i < writes.size(); ++i) {
-        if (::rename(temps[i].c_str(), writes[i].path.c_str()) != 0) {
+        if (::rename(temps[i].temp.c_str(), temps[i].target.c_str()) != 0) {
             const int e = errno;
             removeTemps(i);
             throw errorFromErrno(e, writes[i].path);
@@ -327,6 +442,14 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength) {
 RecordFile::RecordFile(std::string path, std::size_t recordLength)
     : path_(std::move(path)), recordLength_(recordLength) {
     ensureExists(path_);
+    const auto size = length(path_);
+    if (size > static_cast<std::uint64_t>(MaxRecords) * recordLength_)
+        throw FileError(err::BadFileFormat,
+                        "Bad file format: " + path_ + " is damaged: its " +
+                            text::number(static_cast<long long>(size)) +
+                            " bytes are far more than a catalogue holds (at most " +
+                            text::number(static_cast<long long>(MaxRecords)) +
+                            " records). It is left as it is.");
     data_ = readAll(path_);
     // A damaged file's partial last record reads as what is there padded with spaces;
     // a fragment too short to count as a record is not one.
@@ -355,6 +478,23 @@ void RecordFile::write(std::size_t n, std::string_view record) {
 
 namespace {
 
+// Whether the bytes are well-formed UTF-8 (whatever characters they hold).
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
+        if (len == 0 || (len == 2 && c < 0xC2) || i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
 bool matchesPattern(std::string_view name, std::string_view pattern) {
     // Only the "*.ext" form is used; compare the extension without case.
     if (pattern.starts_with("*")) {
@@ -368,11 +508,36 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
 
 } // namespace
 
+std::size_t renameWindows1252Names(const std::string &folder, std::string_view pattern) {
+    const std::string fsFolder = toFileSystem(folder);
+    const std::string prefix = fsFolder.ends_with('/') ? fsFolder : fsFolder + "/";
+    DIR *d = ::opendir(fsFolder.c_str());
+    if (!d) return 0;
+    std::vector<std::string> old;
+    while (const dirent *e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (matchesPattern(name, pattern) && !isUtf8(name)) old.emplace_back(name);
+    }
+    ::closedir(d);
+    std::size_t renamed = 0;
+    for (const auto &name : old) {
+        struct stat st;
+        const std::string from = prefix + name;
+        const std::string to = prefix + text::toUtf8(name);
+        if (::lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(from.c_str(), to.c_str()) != 0) throw errorFromErrno(errno, folder + name);
+        ++renamed;
+    }
+    return renamed;
+}
+
 std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern) {
     std::vector<std::string> names;
-    DIR *d = ::opendir(folder.c_str());
+    DIR *d = ::opendir(toFileSystem(folder).c_str());
     if (!d) return names;
-    const std::string prefix = folder.ends_with('/') ? folder : folder + "/";
+    const std::string fsFolder = toFileSystem(folder);
+    const std::string prefix = fsFolder.ends_with('/') ? fsFolder : fsFolder + "/";
     // The directory is read directly: a folder of thousands of recipes lists in a few
     // milliseconds, and only names that match are looked at further.
     while (const dirent *e = ::readdir(d)) {
@@ -385,7 +550,8 @@ std::vector<std::string> listFolder(const std::string &folder, std::string_view 
             struct stat st;
             plain = ::stat((prefix + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
         }
-        if (plain) names.emplace_back(name);
+        if (!plain) continue;
+        if (auto text = fromFileSystem(name)) names.push_back(std::move(*text));
     }
     ::closedir(d);
     std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {

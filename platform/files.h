@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -29,17 +30,52 @@ constexpr int DiskFull = 61;
 constexpr int PermissionDenied = 70;
 constexpr int PathFileAccess = 75;
 constexpr int PathNotFound = 76;
+constexpr int BadFileFormat = 321;
 } // namespace err
+
+// Paths and names at the boundary with the file system.
+//
+// Inside the application a path is Windows-1252 text like every other text: a recipe's
+// name, the list's name, a picture path stored in the settings. The file system's names
+// are UTF-8. Every function of this file layer takes and gives such text and converts it
+// at the system call; nothing else in the application converts a name.
+//
+// The data folder's own path comes from the system (the executable's folder, the user's
+// home) and may hold characters that Windows-1252 cannot (/home/Дмитрий/...). It is held
+// as Windows-1252 text all the same, so the settings that store paths under it, the
+// captions that show it and the paths built on it stay in the one encoding; a character
+// Windows-1252 cannot hold is written '?' in that text. `holdFolder` records the folder's
+// real bytes beside the text that stands for it, and a path beginning with that text
+// reaches the system with the real bytes in its place, so such a folder works fully and
+// only its display shows the stand-ins. The installed copy's shared folder is held the
+// same way. (Two such folders whose texts come out the same are told apart by the first
+// recorded; the data folder is recorded first.)
+
+// Records a folder given as the file system's bytes, ending in "/"; returns the text the
+// application holds for it.
+std::string holdFolder(const std::string &fileSystemPath);
+// The file system's bytes of an application path.
+std::string toFileSystem(std::string_view path);
+// The application path of the file system's bytes; nothing when a character of it has no
+// Windows-1252 byte (or the bytes are not UTF-8): such a file is never named by the
+// application, so it cannot be opened, renamed or replaced by mistake.
+std::optional<std::string> fromFileSystem(std::string_view fileSystemPath);
 
 // Builds the error for a failed system call on `path` from errno.
 FileError errorFromErrno(int errnoValue, const std::string &path);
 
 bool exists(const std::string &path);
 bool isDirectory(const std::string &path);
+bool isFile(const std::string &path); // an ordinary file, or a link to one
+// Both paths name one existing file.
+bool sameFile(const std::string &a, const std::string &b);
 // The path of `name` in `folder` (which ends in "/"); when there is no file of exactly
 // that name, the first, in byte order, whose name differs from it only in ASCII letter
 // case; when there is none either, the exact path.
 std::string findIgnoringCase(const std::string &folder, std::string_view name);
+// Creates the folder and any missing folders above it; an existing folder is left as it
+// is, and a file standing where a folder should be is an error.
+void makeFolders(const std::string &path);
 // Opening for append creates a missing file empty; this does just that.
 void ensureExists(const std::string &path);
 std::uint64_t length(const std::string &path); // 0 when missing
@@ -50,14 +86,25 @@ void rename(const std::string &from, const std::string &to);
 void copy(const std::string &from, const std::string &to);
 
 std::string readAll(const std::string &path); // empty when missing
+// The first `size` bytes of a file, fewer when it is shorter; empty when it is missing or
+// cannot be read. A pipe or device is not waited on.
+std::string readStart(const std::string &path, std::size_t size);
 
 // The names of the files in `folder` that match `pattern` ("*.rcp": the extension compared
 // without regard to case), in alphabetical order without regard to case. A folder that
-// cannot be read lists nothing.
+// cannot be read lists nothing. A name that has no Windows-1252 text is left out.
 std::vector<std::string> listFolder(const std::string &folder, std::string_view pattern);
+
+// Files that an earlier version named with Windows-1252 bytes, which are not UTF-8 and so
+// show wrongly everywhere else: each file in `folder` matching `pattern` whose name is not
+// UTF-8 is renamed to the UTF-8 form of that name, unless a file of that name exists.
+// Returns how many were renamed.
+std::size_t renameWindows1252Names(const std::string &folder, std::string_view pattern);
 
 // Writes the whole content to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`. On failure the old file is untouched and FileError is thrown.
+// Where `path` is a symbolic link, the file it leads to is the one replaced, beside
+// itself in its own folder, and the link stays.
 void writeAtomic(const std::string &path, std::string_view content);
 
 // The same with the low-level write call supplied, so tests can simulate a full disk.
@@ -88,8 +135,16 @@ std::string folderPart(std::string_view path);
 // Number of whole records in `bytes`, rounded to the nearest with a half going to even.
 std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 
+// The most records a record file may hold. The largest catalogue in use holds some tens
+// of thousands of items and ten times that scale is 300,000; a file beyond this bound is
+// damaged (or sparse, or not a catalogue at all), and reading it would take the
+// machine's memory for nothing.
+constexpr std::size_t MaxRecords = 4'000'000;
+
 // A fixed-record file held in memory: read, change, then save it whole and atomically.
-// Opening creates a missing file empty, as random access does.
+// Opening creates a missing file empty, as random access does. A file of more than
+// MaxRecords records is reported as damaged (BadFileFormat) without being read, and
+// so is never saved over.
 class RecordFile {
   public:
     RecordFile(std::string path, std::size_t recordLength);

@@ -237,6 +237,9 @@ std::optional<std::string> fromUtf8(std::string_view s) {
             cp = (cp << 6) | (cc & 0x3F);
         }
         i += len;
+        // An overlong form would give two spellings of one character.
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000))
+            return std::nullopt;
         if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
             r += static_cast<char>(cp);
             continue;

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 
@@ -36,19 +37,31 @@ std::string catalogueVersion(const std::string &shared) {
     return version;
 }
 
+// This set-up walks the folders by the file system's names; the file layer takes the
+// application's text for them. A name that text cannot hold is not the application's.
+std::optional<std::string> held(const fs::path &path) {
+    return files::fromFileSystem(path.string());
+}
+
+files::FileError errorOn(int errnoValue, const fs::path &path) {
+    return files::errorFromErrno(errnoValue, held(path).value_or(path.string()));
+}
+
 void makeFolder(const fs::path &folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) throw files::errorFromErrno(ec.value(), folder.string());
+    if (ec) throw errorOn(ec.value(), folder);
 }
 
 void takeCatalogue(const std::string &shared, const std::string &user) {
     const std::string version = catalogueVersion(shared);
     if (version.empty()) return;
-    const std::string stamp = user + DeliveredStamp;
+    const std::string userText = files::holdFolder(user);
+    const std::string sharedText = files::holdFolder(shared);
+    const std::string stamp = userText + DeliveredStamp;
     if (files::readAll(stamp) == version) return;
     for (auto name : CatalogueFiles)
-        files::copy(shared + std::string(name), user + std::string(name));
+        files::copy(sharedText + std::string(name), userText + std::string(name));
     files::writeAtomic(stamp, version);
 }
 
@@ -63,16 +76,19 @@ bool olderOrMissing(const fs::path &target, const fs::path &source) {
 void takeOtherFiles(const std::string &shared, const std::string &user) {
     std::error_code ec;
     fs::recursive_directory_iterator it(shared, ec), end;
-    if (ec) throw files::errorFromErrno(ec.value(), shared);
+    if (ec) throw errorOn(ec.value(), shared);
     for (; it != end; it.increment(ec)) {
-        if (ec) throw files::errorFromErrno(ec.value(), shared);
+        if (ec) throw errorOn(ec.value(), shared);
         if (!it->is_regular_file()) continue;
         const fs::path relative = it->path().lexically_relative(shared);
         if (isCatalogueFile(relative)) continue;
         const fs::path target = fs::path(user) / relative;
         if (!olderOrMissing(target, it->path())) continue;
+        const auto from = held(it->path());
+        const auto to = held(target);
+        if (!from || !to) continue;
         makeFolder(target.parent_path());
-        files::copy(it->path().string(), target.string());
+        files::copy(*from, *to);
     }
 }
 
@@ -82,6 +98,8 @@ void prepare(const std::string &sharedFolder, const std::string &userFolder) {
     if (userFolder.empty())
         throw files::FileError(files::err::PathNotFound,
                                "Path not found: no home folder to keep the data in");
+    files::holdFolder(userFolder);
+    files::holdFolder(sharedFolder);
     makeFolder(userFolder);
     takeCatalogue(sharedFolder, userFolder);
     takeOtherFiles(sharedFolder, userFolder);

@@ -49,13 +49,15 @@ void Recipes::File1_Click() {
     // Changed instructions belong to the recipe that was current; when none was, to the
     // one being selected.
     if (s_.RecipeTextChanged) {
-        if (text::isBlank(s_.CurrentRecipe)) s_.CurrentRecipe = selected;
-        SaveRecipeText();
+        if (text::isBlank(s_.CurrentRecipe))
+            placeStrayTyping(selected);
+        else
+            SaveRecipeText();
     }
     s_.CurrentRecipe = selected;
     setRecipePanel(" " + s_.CurrentRecipe + " ");
     if (!s_.CurrentRecipe.empty()) v_.menu.setEnabled("mu_ClipNotes", true);
-    tolerate([&] { LoadRecipeText(); });
+    LoadRecipeText();
 }
 
 void Recipes::selectRecipe(const std::string &name) {
@@ -85,6 +87,7 @@ void Recipes::deleteRecipe() {
     files::removeIfExists(instructionFile(s_.CurrentRecipe));
     s_.CurrentRecipe.clear();
     v_.EditorBox.setText("");
+    v_.EditorBox.setEnabled(true);
     s_.RecipeTextChanged = false;
 }
 

@@ -1,6 +1,7 @@
 // The two files of a recipe: NAME.rcp, its ingredient list (one entry of today's list a
 // line), and NAME.txt, its instructions exactly as typed. A missing file of either kind
 // is an empty one.
+#include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/sync_names.h"
 #include "platform/text.h"
@@ -88,8 +89,10 @@ void Recipes::ReadMac(const std::string &name) {
     // list (surrounding spaces aside), also those just added, are skipped.
     const bool wasVisible = list.visible();
     list.setVisible(false);
-    for (auto &line : files::readLines(path))
+    for (auto &line : files::readLines(path)) {
+        line = catalogue::withoutTickMark(line);
         if (!list.containsTrimmed(line)) list.addItem(std::move(line));
+    }
     list.setVisible(wasVisible);
     today_.ShowListCount();
 }
@@ -121,21 +124,56 @@ bool Recipes::SaveMac(const std::string &name) {
 
 void Recipes::LoadRecipeText() {
     const std::string path = instructionFile(s_.CurrentRecipe);
-    files::ensureExists(path);
     v_.EditorBox.setVisible(true);
     v_.menu.setEnabled("mu_ClipNotes", true);
-    v_.EditorBox.setText(files::readAll(path));
+    // Until the file is read the box holds nothing and takes no typing, so it never shows
+    // another recipe's text and nothing typed can be saved over instructions unread.
+    instructionsRead_ = false;
+    v_.EditorBox.setText("");
+    v_.EditorBox.setEnabled(false);
     s_.RecipeTextChanged = false;
+    try {
+        files::ensureExists(path);
+    } catch (const files::FileError &) {
+        // A folder that takes no new file: a missing file still reads as empty below.
+    }
+    v_.EditorBox.setText(files::readAll(path)); // a failed read is reported to the user
+    v_.EditorBox.setEnabled(true);
+    instructionsRead_ = true;
 }
 
 void Recipes::SaveRecipeText() {
     // Without a current recipe there is no file to write: the text stays typed and goes to
     // the recipe that is selected next.
     if (text::isBlank(s_.CurrentRecipe)) return;
+    if (!instructionsRead_) return;
     std::string content(text::trim(v_.EditorBox.text()));
     content += text::CrLf;
     files::writeAtomic(instructionFile(s_.CurrentRecipe), content);
     s_.RecipeTextChanged = false;
+}
+
+void Recipes::placeStrayTyping(const std::string &recipe) {
+    s_.RecipeTextChanged = false;
+    if (recipe.empty()) return;
+    // Read first: instructions that cannot be read are not replaced (the reading that
+    // follows the selection reports why), and instructions there are replaced only when
+    // the user says so.
+    std::string existing;
+    try {
+        existing = files::readAll(instructionFile(recipe));
+    } catch (const files::FileError &) {
+        return;
+    }
+    const auto typed = text::trim(v_.EditorBox.text());
+    const auto kept = text::trim(existing);
+    if (!kept.empty() && kept != typed &&
+        !ask("Replace the instructions of " + recipe + " with the text you typed?",
+             "Replace instructions", 2))
+        return;
+    s_.CurrentRecipe = recipe;
+    instructionsRead_ = true;
+    SaveRecipeText();
 }
 
 void Recipes::saveChangedInstructions() {

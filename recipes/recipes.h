@@ -81,11 +81,17 @@ class Recipes {
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
     void setRecipePanel(const std::string &text);
+    // Text typed while no recipe was current, placed in `recipe`'s instructions as the
+    // selection of `recipe` does it.
+    void placeStrayTyping(const std::string &recipe);
 
     RecipeView v_;
     RecipeState s_;
     platform::Dialogs &dialogs_;
     shopping_list::TodayList &today_;
+    // The current recipe's instruction file has been read into EditorBox: only then may
+    // the box's text be written to it.
+    bool instructionsRead_ = false;
 };
 
 // The recipe names of a folder listing, sorted as File1 shows them.

@@ -1,5 +1,6 @@
 // Commands that put entries on today's list, change them and take them off again. They
 // work on TmpList only; the list file is written later by SaveListFile.
+#include "catalogue/records.h"
 #include "platform/text.h"
 #include "shopping_list/today_list.h"
 
@@ -34,7 +35,8 @@ void TodayList::addOneTimeItem() {
         "Special item...\r\n\r\n(maximum length of item limited to 30 characters)",
         "One-time item", "");
     if (!answer || answer->empty()) return;
-    const std::string entry = makeEntry("special", answer->substr(0, OneTimeItemLength));
+    const std::string entry =
+        makeEntry("special", catalogue::withoutTickMark(answer->substr(0, OneTimeItemLength)));
     v_.TmpList.addItem(entry);
     ShowListCount();
     CenterOn(entry);
@@ -59,7 +61,7 @@ void TodayList::modifyCurrent(bool byEnter) {
     auto answer = dialogs_.input("Modify item...", "Make changes", list.text(current));
     if (!answer || answer->empty()) return;
     list.removeItem(current);
-    list.insertItem(0, answer->substr(0, ModifiedEntryLength));
+    list.insertItem(0, catalogue::withoutTickMark(answer->substr(0, ModifiedEntryLength)));
     if (byEnter) list.setListIndex(0);
     // The number of entries is the same, so the status text stays as it is.
 }

@@ -7,33 +7,21 @@
 #include "platform/text.h"
 #include "recipes/recipe_names.h"
 
-#include <sys/stat.h>
-
 namespace web {
 
 namespace {
-
-bool sameFile(const std::string &a, const std::string &b) {
-    struct stat sa, sb;
-    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
-}
-
-// Only a plain file is read: opening a pipe or a device waits for a writer or never
-// ends, and neither holds a picture.
-bool isPlainFile(const std::string &path) {
-    struct stat st;
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
 
 // Copies one picture, replacing the destination; a destination that already holds the
 // same bytes is left alone, which spares a rewrite for every page of an index run.
 void copyPicture(const std::string &from, const std::string &to) {
     try {
-        if (from.empty() || !isPlainFile(from)) return;
-        if (files::isDirectory(to) || sameFile(from, to)) return;
+        // Only a plain file is read: opening a pipe or a device waits for a writer or
+        // never ends, and neither holds a picture.
+        if (from.empty() || !files::isFile(from)) return;
+        if (files::isDirectory(to) || files::sameFile(from, to)) return;
         const auto content = files::readAll(from);
-        if (isPlainFile(to) && files::length(to) == content.size() && files::readAll(to) == content)
+        if (files::isFile(to) && files::length(to) == content.size() &&
+            files::readAll(to) == content)
             return;
         files::writeAtomic(to, content);
     } catch (const std::exception &) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -128,12 +129,19 @@ std::optional<std::string> QtDialogs::fileDialog(const platform::FileDialog &d, 
     f.setNameFilter(qtFileFilter(d.filter));
     f.setProxyModel(new WithoutSyncToolFiles);
     if (!d.folder.empty())
-        f.setDirectory(toQt(d.folder));
+        f.setDirectory(toQtPath(d.folder));
     else if (!defaultFolder_.isEmpty())
         f.setDirectory(defaultFolder_);
-    if (!d.fileName.empty()) f.selectFile(toQt(d.fileName));
+    if (!d.fileName.empty()) f.selectFile(toQtPath(d.fileName));
     if (f.exec() != QDialog::Accepted || f.selectedFiles().isEmpty()) return std::nullopt;
-    return fromQt(f.selectedFiles().front());
+    const QString chosen = f.selectedFiles().front();
+    if (auto path = fromQtPath(chosen)) return path;
+    // Such a file could not be named again to read or replace it: refuse it now.
+    QMessageBox::warning(parent(), toQt(d.title),
+                         QStringLiteral("The name \"%1\" holds characters this application cannot "
+                                        "keep in its files. Choose another name.")
+                             .arg(QFileInfo(chosen).fileName()));
+    return std::nullopt;
 }
 
 std::optional<std::string> QtDialogs::openFile(const platform::FileDialog &d) {

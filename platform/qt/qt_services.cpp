@@ -75,18 +75,18 @@ std::optional<QString> defaultProgramFor(const std::string &contentType) {
 } // namespace
 
 std::optional<std::string> QtShell::findExecutable(const std::string &file) {
-    const std::optional<QString> program = defaultProgramFor(contentTypeFor(toQt(file)));
+    const std::optional<QString> program = defaultProgramFor(contentTypeFor(toQtPath(file)));
     if (!program) return std::nullopt;
-    return fromQt(*program);
+    return fromQtPath(*program);
 }
 
 bool QtShell::execute(const std::string &file, const std::string &params) {
     // The help viewer's name arrives with a trailing blank.
-    const QString target = toQt(file).trimmed();
+    const QString target = toQtPath(file).trimmed();
     if (target.isEmpty()) return false;
     QStringList args;
     for (const std::string &arg : platform::splitLaunchParameters(params))
-        args << toQt(arg);
+        args << toQtPath(arg); // the same as its text unless it is a path in the data folder
     const QFileInfo info(target);
     const bool program =
         (info.isFile() && info.isExecutable()) ||

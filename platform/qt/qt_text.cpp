@@ -1,7 +1,9 @@
 #include "platform/qt/qt_text.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
+#include <QFile>
 #include <QList>
 
 namespace qtui {
@@ -36,6 +38,14 @@ std::string fromQtLines(const QString &s) {
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QChar('\n'), QStringLiteral("\r\n"));
     return fromQt(t);
+}
+
+QString toQtPath(std::string_view path) {
+    return QFile::decodeName(QByteArray::fromStdString(files::toFileSystem(path)));
+}
+
+std::optional<std::string> fromQtPath(const QString &path) {
+    return files::fromFileSystem(QFile::encodeName(path).toStdString());
 }
 
 } // namespace qtui

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,11 @@ std::string fromQt(const QString &s);
 // (CR LF).
 QString toQtLines(std::string_view cp1252);
 std::string fromQtLines(const QString &s);
+
+// A path as Qt's file classes take it, and back: the file layer gives the file system's
+// name of an application path and the application path of a name. A path that
+// Windows-1252 cannot hold gives nothing.
+QString toQtPath(std::string_view path);
+std::optional<std::string> fromQtPath(const QString &path);
 
 } // namespace qtui

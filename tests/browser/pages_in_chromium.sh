@@ -18,6 +18,9 @@ printf 'Dairy\xb0 Milk\r\nProduce\xb0 Apples\r\n' > "$app/Apple Pie.rcp"
 printf 'Peel the apples.\r\nBake for an <i>hour</i>.\r\n' > "$app/Apple Pie.txt"
 printf 'Produce\xb0 Carrots\r\n' > "$app/Carrot Soup.rcp"
 printf 'Simmer.\r\n' > "$app/Carrot Soup.txt"
+# An accented name: the files are named in UTF-8 on disk, their text is Windows-1252.
+printf 'Produce\xb0 Spinach\r\n' > "$app/Épinards à la Crème.rcp"
+printf 'Wash the spinach.\r\n' > "$app/Épinards à la Crème.txt"
 
 "$drive" "$app" > "$work/transcript.txt" <<'SCRIPT' || { cat "$work/transcript.txt"; exit 1; }
 browser "/usr/bin/chromium"
@@ -41,10 +44,12 @@ check() { # FOLDER PAGE MINIMUM_PICTURES
     echo "$report"
     # Here-strings, not pipes: with pipefail, grep -q leaving early would fail the writer.
     pictures=$(grep -c '^ok ' <<<"$report")
-    if ! grep -qF "page ${2//%20/ } table=true" <<<"$report"; then
+    if ! grep -qF "page $(printf '%b' "${2//%/\\x}") table=true" <<<"$report"; then
         echo "[$2] did not load"; failed=1
     elif grep -q '^missing ' <<<"$report"; then
         echo "[$2] a picture did not load"; failed=1
+    elif grep -q '^link broken ' <<<"$report"; then
+        echo "[$2] a link does not reach its page"; failed=1
     elif [ "$pictures" -lt "$3" ]; then
         echo "[$2] $pictures pictures loaded, expected at least $3"; failed=1
     fi
@@ -52,6 +57,10 @@ check() { # FOLDER PAGE MINIMUM_PICTURES
 # Recipe page: top, side and background pictures; index: those and a go button a recipe.
 check "$app/webpages" "apple%20pie.htm" 3
 check "$app/webpages" "carrot%20soup.htm" 3
+check "$app/webpages" "%C3%A9pinards%20%C3%A0%20la%20cr%C3%A8me.htm" 3
 check "$app/webpages" "index.htm" 5
+if ! grep -qF "link reached épinards à la crème.htm" <<<"$report"; then
+    echo "[index.htm] no link reaches the accented recipe's page"; failed=1
+fi
 check "$app" "preview.htm" 3
 exit $failed

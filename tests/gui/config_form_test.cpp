@@ -96,4 +96,25 @@ TEST_F(ConfigFormTest, FontChosenInTheDialogIsSaved) {
     EXPECT_EQ(stored.field(cfg::WebFontSize), "105");
 }
 
+// A data folder under a path Windows-1252 cannot hold: the application holds it with
+// stand-ins, and the window still reads its pictures from the real folder.
+class ConfigFormHeldFolderTest : public guitest::AppTest {};
+
+TEST_F(ConfigFormHeldFolderTest, ShowsThePictures) {
+    makeFolder("grocella-Дмитрий");
+    dir_ = files::holdFolder(dir_);
+    ASSERT_NE(dir_.find('?'), std::string::npos);
+    fs::create_directories(folder_ / "graphics");
+    for (const char *name : {"graphics/topsample.gif", "graphics/sidesample.gif"})
+        files::writeAtomic(dir_ + name, std::string(Gif, sizeof Gif - 1));
+    startApp();
+    app_->screen().menu.choose("mu_Configuration");
+    QCoreApplication::processEvents();
+    QWidget *view = app_->qt().forms.widget(app_->screen().styleWindow);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->findChild<QLabel *>("TopGraphic")->pixmap().isNull());
+    EXPECT_FALSE(view->findChild<QLabel *>("SideGraphic")->pixmap().isNull());
+    EXPECT_TRUE(view->close());
+}
+
 } // namespace

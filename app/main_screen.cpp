@@ -15,8 +15,8 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);
                }),
-      webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
-               [this](const std::string &address) { RunBrowser(address); }),
+      webPages({File1, form, StatusBar1}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config},
+               platform.dialogs, [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
                   {[this](const std::string &address) { RunBrowser(address); },
                    [this](const std::string &page) { showHelp(page); }}),

@@ -25,6 +25,7 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
 }
 
 Application::~Application() {
+    qt_.forms.deleteAll();
     window_.reset();
     screen_.reset();
 }

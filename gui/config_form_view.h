@@ -24,6 +24,7 @@ class ConfigFormView : public qtui::FormView {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     // Binds `widget` to `model`: place, font, visibility, the pointer moving over it, and
@@ -33,6 +34,7 @@ class ConfigFormView : public qtui::FormView {
     void checkBox(ui::CheckBox &model);
     QLabel *label(ui::Label &model);
     void picture(ui::Picture &model);
+    void orderTabsByPlace();
 
     ConfigForm &form_;
     QWidget *client_ = nullptr;

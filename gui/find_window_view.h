@@ -24,11 +24,14 @@ class FindWindowView : public qtui::FormView {
 
   private:
     void bind(ui::Control &model, QWidget *widget, std::function<void()> extra = {});
+    // Beside the main window, where the box leaves the window's menus and lists in view.
+    void placeBesideParent();
 
     catalogue::FindWindow &find_;
     qtui::Lifetime life_ = std::make_shared<int>(0);
     qtui::TwipsScale scale_;
     QLineEdit *field_ = nullptr;
+    bool placed_ = false;
     std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 };
 

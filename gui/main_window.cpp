@@ -81,6 +81,41 @@ void MainWindow::buildClientArea() {
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
     statusBar_ = new StatusBar(screen_.StatusBar1, life_, client_);
+    // After the bindings, so the controls are shown or hidden when the keyboard moves.
+    listFocusPolicy_ = child("StdList")->focusPolicy();
+    for (ui::Control *c : std::initializer_list<ui::Control *>{&screen_.MacroFrame, &screen_.File1,
+                                                               &screen_.MoveBox})
+        observe(c->changed, life_, [this] { updateKeyboardReach(); });
+    updateKeyboardReach();
+}
+
+QWidget *MainWindow::child(const char *name) const {
+    return client_->findChild<QWidget *>(QLatin1String(name));
+}
+
+void MainWindow::updateKeyboardReach() {
+    const bool recipes = screen_.recipeView();
+    const bool editBox = screen_.MoveBox.visible();
+    // In the recipe view the item and category lists lie under the recipe tools; while
+    // the edit box is open, the item list lies under it.
+    QWidget *items = child("StdList"), *categories = child("CatList");
+    items->setFocusPolicy(recipes || editBox ? Qt::NoFocus : listFocusPolicy_);
+    categories->setFocusPolicy(recipes ? Qt::NoFocus : listFocusPolicy_);
+    QWidget *focus = nullptr;
+    if (recipes != recipeViewShown_) {
+        recipeViewShown_ = recipes;
+        focus = child(recipes ? "File1" : "TmpList");
+    }
+    if (editBox != editBoxOpen_) {
+        editBoxOpen_ = editBox;
+        // Open, it starts on Cancel, so Enter leaves the item as it is; closed, the item
+        // list it covered takes the keyboard back unless the view changed.
+        if (editBox)
+            focus = child("MoveCancel");
+        else if (!focus && !recipes)
+            focus = items;
+    }
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::bind(ui::Control &model, QWidget *widget, BindOptions options,
@@ -114,8 +149,16 @@ void MainWindow::feedBarHeights() {
 }
 
 void MainWindow::menuChosen(const std::string &name) {
-    screen_.menu.choose(name);
+    runCommand([this, &name] { screen_.menu.choose(name); }, name);
+}
+
+void MainWindow::runCommand(const std::function<void()> &command, const std::string &name) {
+    const std::string recipeBefore = screen_.g.CurrentRecipe;
+    command();
     afterEvent();
+    if ((name == "mu_NewRecipe" || name == "NewRecipeButton") && !screen_.ended() &&
+        screen_.g.CurrentRecipe != recipeBefore && screen_.EditorBox.visible())
+        child("EditorBox")->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::endUnattended() {

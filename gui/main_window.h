@@ -58,7 +58,13 @@ class MainWindow : public QMainWindow {
     qtui::BoundListView *listView(ui::ListBox &list, QWidget *parent);
 
     void menuChosen(const std::string &name);
+    // Runs a command of the recipe view's buttons or the menu; a new recipe gets the caret.
+    void runCommand(const std::function<void()> &command, const std::string &name);
     void afterEvent();
+    // Which controls take keys: a list the view or the edit box covers takes none, and
+    // after a view switch the keyboard goes to a control of the view just shown.
+    void updateKeyboardReach();
+    QWidget *child(const char *name) const;
     void formChanged();
     void layoutBars();
     void feedBarHeights();
@@ -79,6 +85,9 @@ class MainWindow : public QMainWindow {
     std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;
+    bool recipeViewShown_ = false;
+    bool editBoxOpen_ = false;
+    Qt::FocusPolicy listFocusPolicy_ = Qt::StrongFocus;
     bool busy_ = false;
     bool feeding_ = false;
     bool placing_ = false;

@@ -68,6 +68,7 @@ void MainWindow::buildEditBox() {
     bind(s.MoveBox, box, {}, [&s, box] { box->setTitle(toQt(s.MoveBox.caption())); });
     for (ui::Button *b : {&s.ChangeName, &s.DeleteItem, &s.MoveCancel}) {
         auto *button = new QPushButton(box);
+        button->setAutoDefault(true); // Enter presses the button that has the keyboard
         const std::string name = b->name();
         QObject::connect(button, &QPushButton::clicked, button, [this, name] {
             screen_.control(name)->raise(ui::Event::Click);
@@ -79,20 +80,9 @@ void MainWindow::buildEditBox() {
     auto *moveEd = new QLineEdit(box);
     moveEd->setReadOnly(true);
     bindText(s.MoveEd, moveEd);
-    // While the box is open it has the keyboard: the item list it covers takes no keys,
-    // so no key can change the item under the box unseen.
-    auto *items = client_->findChild<QWidget *>(QStringLiteral("StdList"));
-    auto open = std::make_shared<bool>(false);
-    const Qt::FocusPolicy itemsPolicy = items ? items->focusPolicy() : Qt::StrongFocus;
-    observe(s.MoveBox.changed, life_, [&s, moveEd, items, open, itemsPolicy] {
-        if (s.MoveBox.visible() == *open) return;
-        *open = s.MoveBox.visible();
-        if (items) items->setFocusPolicy(*open ? Qt::NoFocus : itemsPolicy);
-        if (*open)
-            moveEd->setFocus(Qt::OtherFocusReason);
-        else if (items && moveEd->hasFocus())
-            items->setFocus(Qt::OtherFocusReason);
-    });
+    // It only shows the name: it never takes the keyboard, so it never looks like the
+    // place where keys go. MainWindow::updateKeyboardReach moves the keyboard.
+    moveEd->setFocusPolicy(Qt::NoFocus);
     auto *label = new QLabel(box);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -117,8 +107,7 @@ void MainWindow::buildRecipeTools() {
         button->setAutoRaise(false);
         const std::string name = b->name();
         QObject::connect(button, &QToolButton::clicked, button, [this, name] {
-            screen_.control(name)->raise(ui::Event::Click);
-            afterEvent();
+            runCommand([this, &name] { screen_.control(name)->raise(ui::Event::Click); }, name);
         });
         bind(*b, button);
     }

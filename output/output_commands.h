@@ -32,7 +32,9 @@ class Output {
     Output(OutputView view, Globals &globals, ConfigRecord &config, platform::Platform &platform,
            std::function<void()> saveConfig)
         : v_(view), g_(globals), config_(config), platform_(platform),
-          saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {}
+          saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {
+        preview.connect("PrintButton_Click", [this] { printFromPreview(); });
+    }
 
     // Printing today's list.
     void Menu_Print_Click();
@@ -58,6 +60,8 @@ class Output {
     // Shows in `preview` the pages the Print command of the current view would print,
     // after the same messages and questions; nothing when that command would print nothing.
     void mu_PrintPreview_Click(bool recipeView);
+    // The preview's Print button: its pages printed, the preview closed after.
+    void printFromPreview();
 
   private:
     // The Print commands up to the printer: their messages and questions, then the

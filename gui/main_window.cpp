@@ -1,6 +1,5 @@
 #include "gui/main_window.h"
 
-#include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/signal_close.h"
 #include "platform/qt/status_bar.h"
@@ -42,24 +41,23 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     scale_ = {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
     setWindowTitle(toQt(screen_.form.caption()));
     visibleByModel_ = screen_.form.visible();
+    binder_ = std::make_unique<Binder>(screen_, this, scale_, [this] { afterEvent(); });
 
-    menu_ = std::make_unique<MenuBinding>(screen_.menu, menuBar(), life_,
-                                          [this](const std::string &n) { menuChosen(n); });
+    binder_->menu(menuBar());
     buildClientArea();
     feedBarHeights();
     measureFrame();
     placeFromModel();
-    observe(screen_.form.changed, life_, [this] { formChanged(); });
+    binder_->observe(screen_.form.changed, [this] { formChanged(); });
     signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    setAcceptDrops(true);
     // Whatever else ends the event loop saves as well.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!screen_.ended()) endUnattended();
     });
 }
 
-MainWindow::~MainWindow() {
-    if (busy_) QApplication::restoreOverrideCursor();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildClientArea() {
     client_ = new ClientArea([this] { layoutBars(); }, this);
@@ -69,23 +67,23 @@ void MainWindow::buildClientArea() {
     buildRecipeTools();
     buildEditBox();
     toolBar_ = new ToolBar(
-        screen_.Toolbar1, life_,
+        screen_.Toolbar1, binder_->life(),
         [this](const std::string &key) {
-            screen_.Toolbar1.raise(ui::Event::ButtonClick, ui::EventArgs{0, key, true});
-            afterEvent();
+            binder_->raise(screen_.Toolbar1, ui::Event::ButtonClick, ui::EventArgs{0, key, true});
         },
         client_);
-    observe(screen_.Toolbar1.changed, life_, [this] {
+    binder_->observe(screen_.Toolbar1.changed, [this] {
         toolBar_->setVisible(screen_.Toolbar1.visible());
         layoutBars();
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
-    statusBar_ = new StatusBar(screen_.StatusBar1, life_, client_);
+    statusBar_ = new StatusBar(screen_.StatusBar1, binder_->life(), client_);
     // After the bindings, so the controls are shown or hidden when the keyboard moves.
     listFocusPolicy_ = child("StdList")->focusPolicy();
-    for (ui::Control *c : std::initializer_list<ui::Control *>{&screen_.MacroFrame, &screen_.File1,
-                                                               &screen_.MoveBox})
-        observe(c->changed, life_, [this] { updateKeyboardReach(); });
+    for (ui::Control *c : {static_cast<ui::Control *>(&screen_.MacroFrame),
+                           static_cast<ui::Control *>(&screen_.File1),
+                           static_cast<ui::Control *>(&screen_.MoveBox)})
+        binder_->observe(c->changed, [this] { updateKeyboardReach(); });
     updateKeyboardReach();
 }
 
@@ -118,17 +116,16 @@ void MainWindow::updateKeyboardReach() {
     if (focus) focus->setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::bind(ui::Control &model, QWidget *widget, BindOptions options,
-                      std::function<void()> extra) {
-    if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromStdString(model.name()));
-    auto *binding =
-        bindings_.emplace_back(new ControlBinding(model, widget, scale_, options)).get();
-    auto update = [binding, extra] {
-        if (extra) extra();
-        binding->apply();
-    };
-    update();
-    observe(model.changed, life_, update);
+void MainWindow::caretToNewRecipe() {
+    // A recipe added to the list and selected by the event just ended (New Recipe) is
+    // one the user is about to write: the caret goes to its instructions.
+    const int count = screen_.File1.count();
+    const std::string &recipe = screen_.g.CurrentRecipe;
+    if (screen_.recipeView() && count > recipeCount_ && !recipe.empty() &&
+        recipe != recipeBefore_ && screen_.EditorBox.visible())
+        child("EditorBox")->setFocus(Qt::OtherFocusReason);
+    recipeCount_ = count;
+    recipeBefore_ = recipe;
 }
 
 void MainWindow::layoutBars() {
@@ -148,19 +145,6 @@ void MainWindow::feedBarHeights() {
     layoutBars();
 }
 
-void MainWindow::menuChosen(const std::string &name) {
-    runCommand([this, &name] { screen_.menu.choose(name); }, name);
-}
-
-void MainWindow::runCommand(const std::function<void()> &command, const std::string &name) {
-    const std::string recipeBefore = screen_.g.CurrentRecipe;
-    command();
-    afterEvent();
-    if ((name == "mu_NewRecipe" || name == "NewRecipeButton") && !screen_.ended() &&
-        screen_.g.CurrentRecipe != recipeBefore && screen_.EditorBox.visible())
-        child("EditorBox")->setFocus(Qt::OtherFocusReason);
-}
-
 void MainWindow::endUnattended() {
     if (screen_.ended()) return;
     for (const std::string &failure : screen_.endUnattended())
@@ -170,7 +154,10 @@ void MainWindow::endUnattended() {
 }
 
 void MainWindow::afterEvent() {
-    if (!screen_.ended()) return;
+    if (!screen_.ended()) {
+        caretToNewRecipe();
+        return;
+    }
     // File, Exit saved today's list and ends the program without the window's own
     // closing, which would write the geometry.
     close();
@@ -181,13 +168,6 @@ void MainWindow::formChanged() {
     const auto &form = screen_.form;
     const QString title = toQt(form.caption());
     if (windowTitle() != title) setWindowTitle(title);
-    if (form.busyPointer() != busy_) {
-        busy_ = form.busyPointer();
-        if (busy_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
     if (!feeding_) {
         const QRect f = frameGeometry();
         if (scale_.x(form.left()) != f.x() || scale_.y(form.top()) != f.y() ||
@@ -256,7 +236,7 @@ void MainWindow::feedGeometry() {
     form.setWidth(scale_.fromX(f.width()));
     form.setHeight(scale_.fromY(f.height()));
     feeding_ = false;
-    screen_.form.raise(ui::Event::Resize);
+    binder_->raise(screen_.form, ui::Event::Resize);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

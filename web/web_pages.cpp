@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 
 #include <algorithm>
 #include <vector>
@@ -65,8 +66,7 @@ void WebPages::MakeIndex(IndexMode mode) {
         if (count > step && i % step == 0)
             v_.StatusBar1.setPanelText(1, "Making pages: " + std::to_string(i + 1) + " of " +
                                               std::to_string(count));
-        const auto entry = text::trim(v_.File1.text(i));
-        s_.CurrentRecipe = std::string(entry.substr(0, entry.size() >= 4 ? entry.size() - 4 : 0));
+        s_.CurrentRecipe = recipes::recipeNameOfEntry(v_.File1.text(i));
         const auto page = recipePagePath(s_.PageFolder, s_.CurrentRecipe);
         if (mode != IndexMode::AllPages && !(files::exists(page) && !files::isDirectory(page)))
             continue;

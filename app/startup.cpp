@@ -68,6 +68,13 @@ void MainScreen::Form_Load() {
         for (const char *pattern : {"*.rcp", "*.txt", "*.gcl"})
             files::renameWindows1252Names(g.DataPath, pattern);
     });
+    // Pages go to "webpages/" of the data folder unless the user picks another folder, so
+    // the first Save As opens there and not among the catalogue files. A folder that
+    // cannot be made now is no fault yet: writing a page there reports it.
+    try {
+        files::ensureFolder(g.DataPath + "webpages/");
+    } catch (const files::FileError &) {
+    }
 
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.

@@ -37,9 +37,11 @@ void MainScreen::MU_HostBrowse_Click() {
 }
 
 std::string MainScreen::helpViewerFolder() const {
-    // A portable copy keeps its programs with its data; an installed one in its bin folder.
+    // A portable copy keeps its programs with its data; an installed one in the
+    // package's own folder.
     const auto exeFolder = data_location::executableFolder();
-    if (data_location::forExecutable(exeFolder).installed()) return exeFolder + "/";
+    const auto where = data_location::forExecutable(exeFolder);
+    if (where.installed()) return data_location::helperFolder(where, exeFolder);
     return g.DataPath;
 }
 

@@ -44,7 +44,7 @@ int main(int argc, char **argv) {
     for (int i = 0; i <= Runs; ++i) {
         const auto start = bench::Clock::now();
         const auto printout = output::listPrintout(list, options);
-        qtui::QtPdfFile pdf(path);
+        qtui::QtPdfFile pdf(path, "My Shopping List");
         output::sendToPrinter(pdf, printout);
         pdf.save();
         if (i > 0) ms.push_back(bench::millisecondsSince(start)); // the first run warms up

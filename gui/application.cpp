@@ -33,6 +33,7 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
 }
 
 Application::~Application() {
+    qt_.forms.deleteAll();
     window_.reset();
     screen_.reset();
 }

@@ -6,10 +6,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QImageReader>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gui {
 
@@ -41,7 +45,11 @@ template <typename W> W *ConfigFormView::tracked(W *widget) {
 }
 
 ConfigFormView::ConfigFormView(ConfigForm &form)
-    : FormView(form, nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    // A window of fixed size: a title and a close box, and no maximise button, which the
+    // window system adds unless the hints are given as a whole.
+    : FormView(form, nullptr,
+               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint),
       form_(form) {
     const TwipsScale scale{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
     binder_ = std::make_unique<Binder>(form_, this, scale);
@@ -96,6 +104,38 @@ ConfigFormView::ConfigFormView(ConfigForm &form)
         l->setFrameShadow(QFrame::Sunken);
         binder_->bind(*line, tracked(l));
     }
+    orderTabsByPlace();
+}
+
+void ConfigFormView::orderTabsByPlace() {
+    // The controls are made by kind; Tab follows them as they are laid out instead: row by
+    // row (controls whose middles lie within a small step share a row), left to right.
+    constexpr ui::Twips SameRow = 120;
+    struct Stop {
+        QWidget *widget;
+        ui::Twips middle, left;
+    };
+    std::vector<Stop> stops;
+    for (QWidget *w : client_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        ui::Control *model = Binder::control(w);
+        if (model && w->focusPolicy() & Qt::TabFocus)
+            stops.push_back({w, model->top() + model->height() / 2, model->left()});
+    }
+    std::stable_sort(stops.begin(), stops.end(), [](const Stop &a, const Stop &b) {
+        if (std::abs(a.middle - b.middle) > SameRow) return a.middle < b.middle;
+        return a.left < b.left;
+    });
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1].widget, stops[i].widget);
+}
+
+void ConfigFormView::keyPressEvent(QKeyEvent *event) {
+    // Escape closes the window as its close box does.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    FormView::keyPressEvent(event);
 }
 
 void ConfigFormView::picture(ui::Picture &model) {

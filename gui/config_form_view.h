@@ -19,11 +19,13 @@ class ConfigFormView : public qtui::FormView {
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     // Each control's widget in the client area, bound, telling when the pointer enters it.
     template <typename W> W *tracked(W *widget);
     void picture(ui::Picture &model);
+    void orderTabsByPlace();
 
     ConfigForm &form_;
     QWidget *client_ = nullptr;

@@ -7,9 +7,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gui {
 
@@ -38,6 +41,8 @@ FindWindowView::FindWindowView(catalogue::FindWindow &window, QWidget *parent)
 
     auto *list = binder_->listView(find_.FindList, this, laidOut);
     list->installEventFilter(this);
+    // Opened again, the box shows the result Enter would add.
+    list->showCurrent(true);
     layout->addWidget(list, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -52,6 +57,13 @@ FindWindowView::FindWindowView(catalogue::FindWindow &window, QWidget *parent)
 }
 
 bool FindWindowView::eventFilter(QObject *watched, QEvent *event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // A tool window passes the shortcuts it does not take to its main window; the
+        // main window's Ctrl shortcuts (Ctrl+R switches the view) must not run from here.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & Qt::ControlModifier) event->accept();
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return FormView::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
@@ -93,10 +105,36 @@ void FindWindowView::keyPressEvent(QKeyEvent *event) {
 }
 
 void FindWindowView::showEvent(QShowEvent *event) {
+    if (!placed_) placeBesideParent();
     FormView::showEvent(event);
-    // Typing replaces the last search at once.
-    field_->setFocus(Qt::OtherFocusReason);
+    // The box takes the keyboard as it opens, and typing replaces the last search at once.
+    activateWindow();
+    raise();
+    field_->setFocus(Qt::ActiveWindowFocusReason);
     field_->selectAll();
+}
+
+void FindWindowView::placeBesideParent() {
+    placed_ = true;
+    QWidget *main = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!main) return;
+    const QRect beside = main->frameGeometry();
+    QScreen *screen = main->screen();
+    const QRect room = screen ? screen->availableGeometry() : beside.adjusted(-5000, 0, 5000, 0);
+    const QSize size = frameGeometry().size().expandedTo(this->size());
+    // Right of the main window, else left of it, else inside its right edge below its
+    // menu bar: never over the menus.
+    QPoint at(beside.right() + 1, beside.top());
+    if (at.x() + size.width() > room.right() + 1) at.setX(beside.left() - size.width());
+    if (at.x() < room.left()) {
+        at.setX(std::max(room.left(), beside.right() + 1 - size.width()));
+        const QWidget *menu = main->findChild<QMenuBar *>();
+        const int below = menu ? menu->mapTo(main, QPoint(0, menu->height())).y() : 0;
+        at.setY(main->geometry().top() + below);
+    }
+    at.setY(
+        std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    move(at);
 }
 
 } // namespace gui

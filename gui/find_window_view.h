@@ -22,9 +22,13 @@ class FindWindowView : public qtui::FormView {
     void showEvent(QShowEvent *event) override;
 
   private:
+    // Beside the main window, where the box leaves the window's menus and lists in view.
+    void placeBesideParent();
+
     catalogue::FindWindow &find_;
     std::unique_ptr<qtui::Binder> binder_;
     QLineEdit *field_ = nullptr;
+    bool placed_ = false;
 };
 
 } // namespace gui

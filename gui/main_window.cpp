@@ -78,6 +78,54 @@ void MainWindow::buildClientArea() {
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
     statusBar_ = new StatusBar(screen_.StatusBar1, binder_->life(), client_);
+    // After the bindings, so the controls are shown or hidden when the keyboard moves.
+    listFocusPolicy_ = child("StdList")->focusPolicy();
+    for (ui::Control *c : {static_cast<ui::Control *>(&screen_.MacroFrame),
+                           static_cast<ui::Control *>(&screen_.File1),
+                           static_cast<ui::Control *>(&screen_.MoveBox)})
+        binder_->observe(c->changed, [this] { updateKeyboardReach(); });
+    updateKeyboardReach();
+}
+
+QWidget *MainWindow::child(const char *name) const {
+    return client_->findChild<QWidget *>(QLatin1String(name));
+}
+
+void MainWindow::updateKeyboardReach() {
+    const bool recipes = screen_.recipeView();
+    const bool editBox = screen_.MoveBox.visible();
+    // In the recipe view the item and category lists lie under the recipe tools; while
+    // the edit box is open, the item list lies under it.
+    QWidget *items = child("StdList"), *categories = child("CatList");
+    items->setFocusPolicy(recipes || editBox ? Qt::NoFocus : listFocusPolicy_);
+    categories->setFocusPolicy(recipes ? Qt::NoFocus : listFocusPolicy_);
+    QWidget *focus = nullptr;
+    if (recipes != recipeViewShown_) {
+        recipeViewShown_ = recipes;
+        focus = child(recipes ? "File1" : "TmpList");
+    }
+    if (editBox != editBoxOpen_) {
+        editBoxOpen_ = editBox;
+        // Open, it starts on Cancel, so Enter leaves the item as it is; closed, the item
+        // list it covered takes the keyboard back unless the view changed.
+        if (editBox)
+            focus = child("MoveCancel");
+        else if (!focus && !recipes)
+            focus = items;
+    }
+    if (focus) focus->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::caretToNewRecipe() {
+    // A recipe added to the list and selected by the event just ended (New Recipe) is
+    // one the user is about to write: the caret goes to its instructions.
+    const int count = screen_.File1.count();
+    const std::string &recipe = screen_.g.CurrentRecipe;
+    if (screen_.recipeView() && count > recipeCount_ && !recipe.empty() &&
+        recipe != recipeBefore_ && screen_.EditorBox.visible())
+        child("EditorBox")->setFocus(Qt::OtherFocusReason);
+    recipeCount_ = count;
+    recipeBefore_ = recipe;
 }
 
 void MainWindow::layoutBars() {
@@ -106,7 +154,10 @@ void MainWindow::endUnattended() {
 }
 
 void MainWindow::afterEvent() {
-    if (!screen_.ended()) return;
+    if (!screen_.ended()) {
+        caretToNewRecipe();
+        return;
+    }
     // File, Exit saved today's list and ends the program without the window's own
     // closing, which would write the geometry.
     close();

@@ -50,6 +50,11 @@ class MainWindow : public QMainWindow {
     void buildRecipeTools();
     void buildEditBox();
     void afterEvent();
+    // Which controls take keys: a list the view or the edit box covers takes none, and
+    // after a view switch the keyboard goes to a control of the view just shown.
+    void updateKeyboardReach();
+    void caretToNewRecipe();
+    QWidget *child(const char *name) const;
     void formChanged();
     void layoutBars();
     void feedBarHeights();
@@ -68,6 +73,11 @@ class MainWindow : public QMainWindow {
     qtui::SignalClose *signalClose_ = nullptr;
 
     bool visibleByModel_ = true;
+    bool recipeViewShown_ = false;
+    bool editBoxOpen_ = false;
+    Qt::FocusPolicy listFocusPolicy_ = Qt::StrongFocus;
+    int recipeCount_ = 0;
+    std::string recipeBefore_;
     bool feeding_ = false;
     bool placing_ = false;
     // Until the window manager has framed the window, the frame it will get is a guess;

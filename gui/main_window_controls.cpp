@@ -24,26 +24,18 @@ void MainWindow::buildEditBox() {
     auto *box = new QGroupBox(client_);
     box->setAutoFillBackground(true); // it covers the item list while it is open
     binder_->bind(s.MoveBox, box, {}, [&s, box] { box->setTitle(toQt(s.MoveBox.caption())); });
-    for (ui::Button *b : {&s.ChangeName, &s.DeleteItem, &s.MoveCancel})
-        binder_->button(*b, new QPushButton(box));
+    for (ui::Button *b : {&s.ChangeName, &s.DeleteItem, &s.MoveCancel}) {
+        auto *button = new QPushButton(box);
+        button->setAutoDefault(true); // Enter presses the button that has the keyboard
+        binder_->button(*b, button);
+    }
     // The box only shows the item's name; "Change Name" asks for the new one.
     auto *moveEd = new QLineEdit(box);
     moveEd->setReadOnly(true);
     binder_->lineEdit(s.MoveEd, moveEd);
-    // While the box is open it has the keyboard: the item list it covers takes no keys,
-    // so no key can change the item under the box unseen.
-    auto *items = client_->findChild<QWidget *>(QStringLiteral("StdList"));
-    auto open = std::make_shared<bool>(false);
-    const Qt::FocusPolicy itemsPolicy = items ? items->focusPolicy() : Qt::StrongFocus;
-    binder_->observe(s.MoveBox.changed, [&s, moveEd, items, open, itemsPolicy] {
-        if (s.MoveBox.visible() == *open) return;
-        *open = s.MoveBox.visible();
-        if (items) items->setFocusPolicy(*open ? Qt::NoFocus : itemsPolicy);
-        if (*open)
-            moveEd->setFocus(Qt::OtherFocusReason);
-        else if (items && moveEd->hasFocus())
-            items->setFocus(Qt::OtherFocusReason);
-    });
+    // It only shows the name: it never takes the keyboard, so it never looks like the
+    // place where keys go. MainWindow::updateKeyboardReach moves the keyboard.
+    moveEd->setFocusPolicy(Qt::NoFocus);
     auto *label = binder_->label(s.Label1, new QLabel(box));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

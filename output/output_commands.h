@@ -39,8 +39,10 @@ class Output {
     // `saveConfig` is the main window's SaveConfig, which also records its geometry.
     Output(OutputView view, OutputState state, platform::Platform &platform,
            std::function<void()> saveConfig)
-        : v_(view), s_(state), platform_(platform), saveConfig_(std::move(saveConfig)),
-          preview(platform.dialogs) {}
+        : v_(view), s_(state), platform_(platform),
+          saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {
+        preview.connect("PrintButton_Click", [this] { printFromPreview(); });
+    }
 
     // Printing today's list.
     void Menu_Print_Click();
@@ -66,6 +68,8 @@ class Output {
     // Shows in `preview` the pages the Print command of the current view would print,
     // after the same messages and questions; nothing when that command would print nothing.
     void mu_PrintPreview_Click(bool recipeView);
+    // The preview's Print button: its pages printed, the preview closed after.
+    void printFromPreview();
 
   private:
     // The Print commands up to the printer: their messages and questions, then the

@@ -16,7 +16,15 @@ void Output::mu_PrintPreview_Click(bool recipeView) {
     if (documents.empty()) return;
     if (preview.form.visible()) platform_.forms.close(preview);
     preview.documents = std::move(documents);
+    preview.printoutName = run.printoutName();
     platform_.forms.showModal(preview);
+}
+
+void Output::printFromPreview() {
+    PrintRun run = newRun();
+    if (!run.send(preview.documents, preview.printoutName)) return;
+    run.finish();
+    platform_.forms.close(preview);
 }
 
 } // namespace output

@@ -13,10 +13,18 @@ class PrintPreview : public ui::Window {
     explicit PrintPreview(platform::Dialogs &dialogs) : ui::Window("PrintPreview", dialogs) {
         form.setCaption("Print Preview");
         form.setVisible(false);
+        PrintButton.setCaption("Print");
+        add(PrintButton);
     }
 
-    // The documents shown, in the order the printer would get them.
+    // Prints the documents shown as the Print command does: on the default printer, or,
+    // where there is none, in a PDF file named after the list or recipe in the data folder.
+    ui::Button PrintButton{"PrintButton"};
+
+    // The documents shown, in the order the printer would get them, and the name of the
+    // list or recipe they print.
     Printout documents;
+    std::string printoutName;
 };
 
 } // namespace output

@@ -10,6 +10,7 @@ void reportPrinterFailure(platform::Dialogs &dialogs) {
 }
 
 bool PrintRun::send(const Printout &printout, const std::string &name) {
+    if (name_.empty()) name_ = name;
     if (collected_) {
         for (const auto &document : printout)
             if (!document.lines.empty()) collected_->push_back(document);
@@ -47,7 +48,7 @@ bool PrintRun::choosePdfFile(const std::string &name) {
             {"Save as PDF", "PDF files|*.pdf|", std::string(text::trim(name)) + ".pdf", folder_});
     form_.setBusyPointer(busy);
     if (!path) return false;
-    pdf_ = printer_.pdfFile(*path);
+    pdf_ = printer_.pdfFile(*path, std::string(text::trim(name)));
     return true;
 }
 

@@ -34,6 +34,8 @@ class PrintRun {
     // going to the printer: what a preview shows. Empty documents are left out, as the
     // printer prints nothing for them.
     void collectInto(Printout &into) { collected_ = &into; }
+    // The name the first printout was sent under: what its PDF file would be called.
+    const std::string &printoutName() const { return name_; }
 
   private:
     bool choosePdfFile(const std::string &name);
@@ -44,6 +46,7 @@ class PrintRun {
     std::string folder_;
     std::unique_ptr<platform::PdfFile> pdf_;
     Printout *collected_ = nullptr;
+    std::string name_;
 };
 
 // "Printer not responding!", titled "Printer error...".

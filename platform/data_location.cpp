@@ -21,11 +21,33 @@ std::string homeFromPasswd() {
 
 } // namespace
 
-std::string sharedFolderFor(const std::string &exeFolder) {
+namespace {
+
+// `<prefix>` for an executable in `<prefix>/bin` or `<prefix>/lib/grocella`; else empty.
+std::filesystem::path installPrefix(const std::string &exeFolder) {
     const std::filesystem::path exe = std::filesystem::path(exeFolder).lexically_normal();
     const auto folder = exe.has_filename() ? exe : exe.parent_path();
-    if (folder.filename() != "bin") return {};
-    return withSlash((folder.parent_path() / "share" / "grocella").string());
+    if (folder.filename() == "bin") return folder.parent_path();
+    const std::filesystem::path helpers(HelperFolder);
+    if (folder.filename() == helpers.filename() &&
+        folder.parent_path().filename() == helpers.parent_path())
+        return folder.parent_path().parent_path();
+    return {};
+}
+
+} // namespace
+
+std::string sharedFolderFor(const std::string &exeFolder) {
+    const auto prefix = installPrefix(exeFolder);
+    if (prefix.empty()) return {};
+    return withSlash((prefix / "share" / "grocella").string());
+}
+
+std::string helperFolder(const Location &where, const std::string &exeFolder) {
+    if (!where.installed()) return withSlash(exeFolder);
+    const std::filesystem::path shared(where.sharedFolder);
+    // <prefix>/share/grocella/ -> <prefix>/lib/grocella/
+    return withSlash((shared.parent_path().parent_path().parent_path() / HelperFolder).string());
 }
 
 std::string userDataFolder(const std::string &xdgDataHome, const std::string &home) {

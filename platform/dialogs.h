@@ -27,6 +27,9 @@ struct FileDialog {
     std::string filter; // "Description|*.ext"
     std::string fileName;
     std::string folder;
+    // A save dialog asks before a file that exists is replaced; not where only the
+    // folder of the answer is used.
+    bool askBeforeReplacing = true;
 };
 
 struct FontChoice {
@@ -44,7 +47,8 @@ public:
     virtual std::optional<std::string> openFile(const FileDialog &d) = 0;
     virtual std::optional<std::string> saveFile(const FileDialog &d) = 0;
     virtual std::optional<long> colour(long initial) = 0;
-    virtual std::optional<FontChoice> font(const std::string &proposed) = 0;
+    // Opens on the proposed font name and point size.
+    virtual std::optional<FontChoice> font(const std::string &proposed, double proposedSize) = 0;
     // The report of an error that no command handles; the application goes on.
     virtual void error(int number, const std::string &description) = 0;
 };

@@ -202,6 +202,12 @@ void ensureExists(const std::string &path) {
     if (f.fd < 0) throw errorFromErrno(errno, path);
 }
 
+void ensureFolder(const std::string &path) {
+    if (::mkdir(toFileSystem(path).c_str(), 0755) == 0 || (errno == EEXIST && isDirectory(path)))
+        return;
+    throw errorFromErrno(errno == EEXIST ? ENOTDIR : errno, path);
+}
+
 std::uint64_t length(const std::string &path) {
     struct stat st;
     if (::stat(toFileSystem(path).c_str(), &st) != 0) {

@@ -78,6 +78,8 @@ std::string findIgnoringCase(const std::string &folder, std::string_view name);
 void makeFolders(const std::string &path);
 // Opening for append creates a missing file empty; this does just that.
 void ensureExists(const std::string &path);
+// Creates the folder `path` when it is missing; a file of that name is an error.
+void ensureFolder(const std::string &path);
 std::uint64_t length(const std::string &path); // 0 when missing
 void remove(const std::string &path);          // FileNotFound when missing
 void removeIfExists(const std::string &path);

@@ -61,8 +61,8 @@ class PdfFile : public TextDevice {
 class Printer : public TextDevice {
   public:
     // A PDF file at `path` (the path's folder must exist) that takes documents as this
-    // printer would.
-    virtual std::unique_ptr<PdfFile> pdfFile(const std::string &path) = 0;
+    // printer would; `title` names the printout (the list's or the recipe's name).
+    virtual std::unique_ptr<PdfFile> pdfFile(const std::string &path, const std::string &title) = 0;
 };
 
 } // namespace platform

@@ -198,7 +198,10 @@ void ConfigForm::Form_Resize() {
 }
 
 void ConfigForm::FontSelect_Click() {
-    const auto chosen = dialogs_.font(trimmed(config_, cfg::WebFont));
+    // The dialog opens on the stored font and the size the stored percentage stands for.
+    const auto stored = web::fontPointsForPercent(config_.field(cfg::WebFontSize));
+    const auto chosen =
+        dialogs_.font(trimmed(config_, cfg::WebFont), stored ? *stored : Label1.font().size);
     if (!chosen) return;
     Label1.setFont({chosen->name, chosen->size, false});
     Label1.setCaption(chosen->name + " - " + text::shortestDecimal(chosen->size));
@@ -231,7 +234,7 @@ void ConfigForm::BGColorSelect_Click() {
 void ConfigForm::selectPicture(const PictureRole &role) {
     platform::FileDialog d;
     d.title = role.title;
-    d.filter = "graphic files|*.gif;*.jpg;*.jpeg;*.bmp|";
+    d.filter = "graphic files|*.gif;*.jpg;*.jpeg;*.png;*.bmp|";
     d.folder = trimmed(config_, cfg::GraphicsFolder);
     const auto chosen = dialogs_.openFile(d);
     if (!chosen || chosen->empty()) return;

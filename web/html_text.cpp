@@ -97,4 +97,14 @@ std::optional<std::string> fontSizePercent(double points) {
     return Exact[static_cast<int>(points) - 8];
 }
 
+std::optional<double> fontPointsForPercent(std::string_view percent) {
+    // Every size the rule gives is reached from one of these points.
+    static constexpr double Candidates[] = {7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+                                            20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 37, 49, 73};
+    const std::string_view wanted = text::trim(percent);
+    for (double points : Candidates)
+        if (fontSizePercent(points) == wanted) return points;
+    return std::nullopt;
+}
+
 } // namespace web

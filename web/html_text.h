@@ -29,5 +29,8 @@ std::string pictureName(std::string_view path);
 // The stored percentage for a font's point size, or nothing when the size falls between
 // two rows of the table (10.5, 28.5), which leaves the stored size as it is.
 std::optional<std::string> fontSizePercent(double points);
+// The smallest point size that fontSizePercent turns into `percent`, so a font dialog
+// confirmed unchanged stores the same size again; nothing for a percent it never gives.
+std::optional<double> fontPointsForPercent(std::string_view percent);
 
 } // namespace web

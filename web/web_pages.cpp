@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "recipes/recipe_names.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace web {
@@ -18,6 +19,7 @@ bool WebPages::folderDialog(const std::string &proposedName) {
     d.filter = "Web Pages|*.htm|";
     d.fileName = proposedName;
     d.folder = std::string(text::trim(s_.config.field(cfg::WebFolder)));
+    d.askBeforeReplacing = false;
     const auto chosen = dialogs_.saveFile(d);
     if (!chosen || chosen->empty()) return false;
     // Only the folder of the answer counts; the file name typed is not used.
@@ -50,11 +52,20 @@ void WebPages::MakeIndex(IndexMode mode) {
     // Every page and the index are written together at the end: one flush to disk for
     // all of them, each file replaced whole.
     std::vector<files::FileContent> writes;
-    for (int i = 0; i < v_.File1.count(); ++i) {
+    const int count = v_.File1.count();
+    // The first panel tells how far the run has come, about a hundred times over a long
+    // run; afterwards it shows again what the last selection put there.
+    const int step = std::max(1, count / 100);
+    std::string recipePanel;
+    for (int i = 0; i < count; ++i) {
         // Selected as a click selects it, so a pending edit of the previous recipe is
         // saved before its page is made.
         v_.File1.setListIndex(i);
         v_.File1.raise(ui::Event::Click);
+        recipePanel = v_.StatusBar1.panels[0].text;
+        if (count > step && i % step == 0)
+            v_.StatusBar1.setPanelText(1, "Making pages: " + std::to_string(i + 1) + " of " +
+                                              std::to_string(count));
         s_.CurrentRecipe = recipes::recipeNameOfEntry(v_.File1.text(i));
         const auto page = recipePagePath(s_.PageFolder, s_.CurrentRecipe);
         if (mode != IndexMode::AllPages && !(files::exists(page) && !files::isDirectory(page)))
@@ -63,6 +74,7 @@ void WebPages::MakeIndex(IndexMode mode) {
         if (mode != IndexMode::IndexOnly)
             writes.push_back({page, readRecipePage(s_.CurrentRecipe, s_.DataPath, style)});
     }
+    if (count > step) v_.StatusBar1.setPanelText(1, recipePanel);
     appendIndexClosing(index, sideTable);
     const auto indexPath = s_.PageFolder + "index.htm";
     writes.push_back({indexPath, std::move(index)});

@@ -22,6 +22,7 @@ enum class IndexMode {
 struct PageCommandView {
     ui::ListBox &File1;
     ui::Form &form;
+    ui::StatusBar &StatusBar1; // its first panel tells how far a long page run has come
 };
 
 // The run-wide values the commands read and write.

@@ -18,6 +18,12 @@ done
 
 root=$tmp/root
 dpkg-deb -x "$deb" "$root"
+# Only the application on every user's search path: no generic names that clash with
+# other packages' commands.
+[ "$(ls "$root/usr/bin")" = grocella ] || fail "usr/bin holds: $(ls "$root/usr/bin")"
+for helper in cdb grocella-drive; do
+  [ -x "$root/usr/lib/grocella/$helper" ] || fail "usr/lib/grocella/$helper missing"
+done
 entry=$root/usr/share/applications/com.quillmoor.Grocella.desktop
 command=$(sed -n 's/^Exec=//p' "$entry")
 [ "$command" = grocella ] || fail "unexpected menu command: $command"

@@ -13,7 +13,7 @@ shared=$prefix/share/grocella
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-for f in bin/grocella-drive share/grocella/category.new share/grocella/std_item.new \
+for f in lib/grocella/grocella-drive share/grocella/category.new share/grocella/std_item.new \
          share/applications/com.quillmoor.Grocella.desktop \
          share/metainfo/com.quillmoor.Grocella.metainfo.xml \
          share/icons/hicolor/scalable/apps/com.quillmoor.Grocella.svg \
@@ -22,6 +22,12 @@ for f in bin/grocella-drive share/grocella/category.new share/grocella/std_item.
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -s "$shared/std_item.new" ] || fail "the delivered catalogue is empty"
+# Only the application is on the search path; its helpers lie in the package's folder.
+extra=$(ls "$prefix/bin" | grep -vx grocella || true)
+[ -z "$extra" ] || fail "bin holds more than grocella: $extra"
+if [ -e "$prefix/bin/grocella" ]; then
+  [ -x "$prefix/lib/grocella/cdb" ] || fail "the help viewer is not in lib/grocella"
+fi
 
 snapshot() { (cd "$prefix" && find . -printf '%p %s %T@ %m\n' | sort); }
 snapshot > "$tmp/installed.before"
@@ -30,7 +36,7 @@ export HOME="$tmp/home"
 unset XDG_DATA_HOME
 mkdir -p "$HOME"
 user=$HOME/.local/share/grocella
-drive() { "$prefix/bin/grocella-drive" --user-data > "$tmp/transcript" 2>&1 ||
+drive() { "$prefix/lib/grocella/grocella-drive" --user-data > "$tmp/transcript" 2>&1 ||
             { cat "$tmp/transcript" >&2; fail "the driver failed"; }; }
 
 # First start: the delivered catalogue becomes the user's; the user adds a category.
@@ -48,6 +54,16 @@ head -c "$size" "$user/category.lst" | cmp -s - "$shared/category.new" ||
   fail "categories not set up from the delivered ones"
 [ -z "$(find "$user" -name '*.new')" ] || fail ".new files left in the user folder"
 [ -f "$user/gc32.cfg" ] || fail "no settings written to the user folder"
+
+# The help viewer is started from the package's own folder.
+drive <<'SCRIPT'
+start
+menu MU_Inst
+show launches
+close
+SCRIPT
+grep -qF "launch file=\"$prefix/lib/grocella/cdb " "$tmp/transcript" ||
+  { cat "$tmp/transcript" >&2; fail "the help viewer is not started from lib/grocella"; }
 
 # Second start: no upgrade question (it would be an unanswered dialog), the change stays.
 drive <<'SCRIPT'

@@ -158,7 +158,7 @@ std::optional<long> HeadlessDialogs::colour(long) {
     return a.colour;
 }
 
-std::optional<platform::FontChoice> HeadlessDialogs::font(const std::string &proposed) {
+std::optional<platform::FontChoice> HeadlessDialogs::font(const std::string &proposed, double) {
     out_ << "fontdialog proposed=" << quote(proposed) << " -> ";
     ScriptedAnswer a = take(ScriptedAnswer::Kind::Font, "font dialog");
     if (a.cancel) {
@@ -284,7 +284,8 @@ class HeadlessPdfFile : public platform::PdfFile {
 
 } // namespace
 
-std::unique_ptr<platform::PdfFile> HeadlessPrinter::pdfFile(const std::string &) {
+std::unique_ptr<platform::PdfFile> HeadlessPrinter::pdfFile(const std::string &,
+                                                            const std::string &) {
     auto file = std::make_unique<HeadlessPdfFile>(*this);
     file->setFont(font_, size_, bold_);
     return file;

@@ -40,7 +40,8 @@ class HeadlessDialogs : public platform::Dialogs, public platform::Forms {
     std::optional<std::string> openFile(const platform::FileDialog &d) override;
     std::optional<std::string> saveFile(const platform::FileDialog &d) override;
     std::optional<long> colour(long initial) override;
-    std::optional<platform::FontChoice> font(const std::string &proposed) override;
+    std::optional<platform::FontChoice> font(const std::string &proposed,
+                                             double proposedSize) override;
     void error(int number, const std::string &description) override;
 
     // Each logs "form NAME shown" or "form NAME closed".
@@ -74,7 +75,8 @@ class HeadlessPrinter : public platform::Printer {
     void printLine(const std::string &line) override;
     void endDoc() override;
     void abortDoc() noexcept override;
-    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path) override;
+    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path,
+                                               const std::string &title) override;
 
     // Every document since the last call, in the transcript's form.
     void report(std::ostream &out);

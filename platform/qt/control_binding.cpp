@@ -45,6 +45,12 @@ void ControlBinding::apply() {
     // setVisible returns at once when nothing changes, and marks the state as explicit
     // so a hidden control stays hidden when its window is shown.
     widget_->setVisible(model_.visible());
+    // Qt hands the focus of a hidden widget on only where the widget lets go of it, which
+    // an editable text box does not: keys would go on reaching the hidden box. A hidden
+    // control never keeps the keyboard; the window gives it to one that is shown.
+    QWidget *focus = QApplication::focusWidget();
+    if (!model_.visible() && focus && (focus == widget_ || widget_->isAncestorOf(focus)))
+        focus->clearFocus();
 }
 
 } // namespace qtui

@@ -11,7 +11,9 @@ namespace qtui {
 
 InputBox::InputBox(const QString &prompt, const QString &title, const QString &answer,
                    QWidget *parent)
-    : QDialog(parent) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    // Of fixed size, so it offers no maximise button.
     setWindowTitle(title);
     auto *label = new QLabel(prompt, this);
     label->setObjectName(QStringLiteral("prompt"));
@@ -34,6 +36,7 @@ InputBox::InputBox(const QString &prompt, const QString &title, const QString &a
     layout->addWidget(label);
     layout->addWidget(edit_);
     layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     edit_->setFocus();
 }
 

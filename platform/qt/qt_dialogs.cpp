@@ -13,6 +13,7 @@
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 
 #include <vector>
@@ -127,6 +128,7 @@ std::optional<std::string> QtDialogs::fileDialog(const platform::FileDialog &d, 
     // The application names a file that does not exist yet through the open dialog too.
     f.setFileMode(QFileDialog::AnyFile);
     f.setNameFilter(qtFileFilter(d.filter));
+    if (!d.askBeforeReplacing) f.setOption(QFileDialog::DontConfirmOverwrite);
     f.setProxyModel(new WithoutSyncToolFiles);
     if (!d.folder.empty())
         f.setDirectory(toQtPath(d.folder));
@@ -162,12 +164,21 @@ std::optional<long> QtDialogs::colour(long initial) {
            (static_cast<long>(c.blue()) << 16);
 }
 
-std::optional<platform::FontChoice> QtDialogs::font(const std::string &proposed) {
+QString browserFamily(const QString &family) {
+    static const QRegularExpression foundry(QStringLiteral("\\s*\\[[^\\]]*\\]$"));
+    return QString(family).remove(foundry);
+}
+
+std::optional<platform::FontChoice> QtDialogs::font(const std::string &proposed,
+                                                    double proposedSize) {
     bool ok = false;
     QFont start(toQt(proposed));
+    if (proposedSize > 0) start.setPointSizeF(proposedSize);
     const QFont f = QFontDialog::getFont(&ok, start, parent());
     if (!ok) return std::nullopt;
-    return platform::FontChoice{fromQt(f.family()), f.pointSizeF()};
+    // Where two foundries make a family, Qt names it "Family [foundry]"; a page and a
+    // browser know only the family.
+    return platform::FontChoice{fromQt(browserFamily(f.family())), f.pointSizeF()};
 }
 
 void QtDialogs::error(int number, const std::string &description) {

@@ -24,7 +24,8 @@ class QtDialogs : public platform::Dialogs {
     std::optional<std::string> openFile(const platform::FileDialog &d) override;
     std::optional<std::string> saveFile(const platform::FileDialog &d) override;
     std::optional<long> colour(long initial) override;
-    std::optional<platform::FontChoice> font(const std::string &proposed) override;
+    std::optional<platform::FontChoice> font(const std::string &proposed,
+                                             double proposedSize) override;
     void error(int number, const std::string &description) override;
 
   private:
@@ -37,5 +38,8 @@ class QtDialogs : public platform::Dialogs {
 
 // "Description|*.ext|Other|*.x" as Qt writes file filters: "Description (*.ext);;Other (*.x)".
 QString qtFileFilter(const std::string &filter);
+
+// A font family as a page names it: "Nimbus Sans [urw]" is "Nimbus Sans".
+QString browserFamily(const QString &family);
 
 } // namespace qtui

@@ -13,6 +13,13 @@
 
 namespace qtui {
 
+void QtForms::deleteAll() {
+    auto open = std::move(open_);
+    open_.clear();
+    for (auto &[window, widget] : open)
+        delete widget.data();
+}
+
 QWidget *QtForms::open(ui::Window &window) {
     QWidget *w = widget(window);
     if (!w) {

@@ -19,6 +19,13 @@ class QtForms : public platform::Forms {
   public:
     using Factory = std::function<QWidget *()>;
 
+    QtForms() = default;
+    QtForms(const QtForms &) = delete;
+    QtForms &operator=(const QtForms &) = delete;
+    ~QtForms() override { deleteAll(); }
+    // Deletes the windows still open: they render models that must outlive them.
+    void deleteAll();
+
     // The real window that renders `window`, made when it is first shown.
     void add(const ui::Window &window, Factory factory) {
         factories_[&window] = std::move(factory);

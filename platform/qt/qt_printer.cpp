@@ -1,6 +1,7 @@
 #include "platform/qt/qt_printer.h"
 
 #include "platform/files.h"
+#include "platform/qt/qt_text.h"
 
 #include <QBuffer>
 #include <QPdfWriter>
@@ -53,8 +54,9 @@ void QtPrinter::abortDoc() noexcept {
     open_.reset();
 }
 
-std::unique_ptr<platform::PdfFile> QtPrinter::pdfFile(const std::string &path) {
-    auto file = std::make_unique<QtPdfFile>(path);
+std::unique_ptr<platform::PdfFile> QtPrinter::pdfFile(const std::string &path,
+                                                      const std::string &title) {
+    auto file = std::make_unique<QtPdfFile>(path, title);
     file->setFont(font_.fontName, font_.size, font_.bold);
     return file;
 }
@@ -85,6 +87,7 @@ QByteArray QtPdfFile::render() const {
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("Grocella!"));
+        writer.setTitle(toQt(title_));
         writer.setResolution(600);
         writer.setPageLayout(pdfPageLayout());
         if (whole.empty()) whole.push_back(font_); // a PDF file has at least one page

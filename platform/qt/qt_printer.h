@@ -25,7 +25,8 @@ class QtPrinter : public platform::Printer {
     void printLine(const std::string &line) override;
     void endDoc() override;
     void abortDoc() noexcept override;
-    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path) override;
+    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &path,
+                                               const std::string &title) override;
 
   private:
     TextDocument font_{"Arial", 10, false, {}};
@@ -34,7 +35,9 @@ class QtPrinter : public platform::Printer {
 
 class QtPdfFile : public platform::PdfFile {
   public:
-    explicit QtPdfFile(std::string path) : path_(std::move(path)) {}
+    // `title` is Windows-1252 text, as every name the application holds.
+    QtPdfFile(std::string path, std::string title)
+        : path_(std::move(path)), title_(std::move(title)) {}
     void setFont(const std::string &name, double size, bool bold) override;
     void printLine(const std::string &line) override;
     void endDoc() override;
@@ -46,6 +49,7 @@ class QtPdfFile : public platform::PdfFile {
 
   private:
     std::string path_;
+    std::string title_;
     TextDocument font_{"Arial", 10, false, {}};
     std::vector<TextDocument> documents_;
     bool open_ = false;

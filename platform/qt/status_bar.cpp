@@ -2,6 +2,7 @@
 
 #include "platform/qt/qt_text.h"
 
+#include <QApplication>
 #include <QLabel>
 
 namespace qtui {
@@ -34,8 +35,15 @@ void StatusBar::refresh() {
             if (p->font() != f) p->setFont(f);
     }
     const auto n = std::min(panels_.size(), model_.panels.size());
+    // While a long command runs under the busy pointer the event loop waits for it, so
+    // what the panels say about its progress is painted at once.
+    const bool busy = QApplication::overrideCursor() != nullptr;
     for (std::size_t i = 0; i < n; ++i) {
-        panels_[i]->setText(toQt(model_.panels[i].text));
+        const QString text = toQt(model_.panels[i].text);
+        if (panels_[i]->text() != text) {
+            panels_[i]->setText(text);
+            if (busy && panels_[i]->isVisible()) panels_[i]->repaint();
+        }
         panels_[i]->setToolTip(toQt(model_.panels[i].toolTip));
     }
     if (!panels_.empty()) {

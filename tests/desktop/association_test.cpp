@@ -43,7 +43,9 @@ class RecordingDialogs : public platform::Dialogs {
         return std::nullopt;
     }
     std::optional<long> colour(long) override { return std::nullopt; }
-    std::optional<platform::FontChoice> font(const std::string &) override { return std::nullopt; }
+    std::optional<platform::FontChoice> font(const std::string &, double) override {
+        return std::nullopt;
+    }
     void error(int number, const std::string &description) override {
         messages.push_back("error " + std::to_string(number) + ": " + description);
     }

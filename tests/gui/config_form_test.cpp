@@ -2,6 +2,7 @@
 // size, showing what its model holds, the help line following the pointer, and the font
 // dialog driven through to a saved setting.
 #include "platform/files.h"
+#include "platform/qt/qt_dialogs.h"
 #include "settings/config_file.h"
 
 #include "tests/gui/app_fixture.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -115,6 +117,59 @@ TEST_F(ConfigFormHeldFolderTest, ShowsThePictures) {
     EXPECT_FALSE(view->findChild<QLabel *>("TopGraphic")->pixmap().isNull());
     EXPECT_FALSE(view->findChild<QLabel *>("SideGraphic")->pixmap().isNull());
     EXPECT_TRUE(view->close());
+}
+
+TEST_F(ConfigFormTest, FontDialogOpensOnTheStoredFontAndSizeSoOkChangesNothing) {
+    ASSERT_NE(view_, nullptr);
+    // The settings the window edits, as a file or an earlier choice left them.
+    auto &config = app_->screen().config;
+    config.setField(cfg::WebFont, "DejaVu Sans");
+    config.setField(cfg::WebFontSize, "115");
+    auto proposed = std::make_shared<QFont>();
+    QTimer::singleShot(0, [proposed] {
+        auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        *proposed = dialog->currentFont();
+        dialog->accept();
+    });
+    child<QPushButton>("FontSelect")->click();
+    EXPECT_EQ(proposed->family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(proposed->pointSizeF(), 13); // the smallest size the pages show at 115 %
+    EXPECT_EQ(config.field(cfg::WebFontSize), "115");
+    EXPECT_EQ(config.field(cfg::WebFont).substr(0, 12), "DejaVu Sans ");
+}
+
+TEST(FontFamily, APageNamesTheFamilyWithoutItsFoundry) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Nimbus Sans [urw]", "Nimbus Sans"},
+        {"Nimbus Sans [UKWN]", "Nimbus Sans"},
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"Odd [Name] Here", "Odd [Name] Here"},
+    };
+    for (const auto &[family, page] : cases)
+        EXPECT_EQ(qtui::browserFamily(QString::fromUtf8(family)), QString::fromUtf8(page));
+}
+
+TEST_F(ConfigFormTest, TabFollowsTheLayoutEscapeClosesAndThereIsNoMaximise) {
+    ASSERT_NE(view_, nullptr);
+    QStringList order;
+    QWidget *w = child<QWidget>("FontSelect");
+    for (int i = 0; i < 40 && w && !order.contains(w->objectName()); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus && w->window() == view_) order << w->objectName();
+    EXPECT_EQ(order,
+              (QStringList{"FontSelect", "FontColorSelect", "BGColorSelect", "UseBackgraphicCheck",
+                           "BackGraphicSelect", "UseTopGraphicCheck", "TopGraphicSelect",
+                           "UseSideGraphicCheck", "SideGraphicSelect", "IncListCheck",
+                           "PageWidthLess", "PageWidthMore", "PreviewPage", "SaveConfig"}));
+
+    const Qt::WindowFlags flags = view_->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(child<QWidget>("SaveConfig"), &escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(app_->screen().styleWindow.form.visible());
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <memory>
@@ -186,9 +187,9 @@ TEST_F(MainWindowTest, RightClickOpensTheEditBoxWithoutMovingTheSelection) {
     EXPECT_EQ(edit->text(), QStringLiteral("Milk"));
     EXPECT_EQ(edit->maxLength(), 30);
 
-    // The box has the keyboard; it only shows the name, and the list under it takes no
-    // key that could change the item unseen.
-    EXPECT_EQ(window_->focusWidget(), edit);
+    // The box has the keyboard on Cancel; it only shows the name, and the list under it
+    // takes no key that could change the item unseen.
+    EXPECT_EQ(window_->focusWidget(), window_->findChild<QPushButton *>("MoveCancel"));
     EXPECT_TRUE(edit->isReadOnly());
     EXPECT_EQ(view("StdList")->focusPolicy(), Qt::NoFocus);
 
@@ -364,6 +365,50 @@ TEST_F(MainWindowTest, ACloseThatCannotSaveTheListKeepsTheWindowOpen) {
     EXPECT_EQ(screen_->TmpList.count(), 1);
 }
 
+TEST_F(MainWindowTest, ExitChosenFromTheMenuEndsTheEventLoop) {
+    QTimer::singleShot(
+        0, [this] { window_->menuBar()->findChild<QAction *>("MU_File_Exit")->trigger(); });
+    QTimer stuck;
+    stuck.setSingleShot(true);
+    QObject::connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    stuck.start(5000);
+    const int status = QCoreApplication::exec();
+    stuck.stop();
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(screen_->ended());
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_EQ(listFile(), "*Dairy\xB0 Milk\r\n");
+}
+
+TEST_F(MainWindowTest, TheBusyPointerShowsDuringACommandAndIsGoneAfterItAndAfterItsError) {
+    // Records the pointer whenever the window's model changes, after the window's own
+    // observer has followed the change.
+    auto seen = std::make_shared<std::vector<Qt::CursorShape>>();
+    screen_->form.changed.connect([seen] {
+        const QCursor *c = QApplication::overrideCursor();
+        seen->push_back(c ? c->shape() : Qt::ArrowCursor);
+    });
+    QTimer answerer;
+    answerer.setInterval(0);
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->defaultButton() ? box->defaultButton()->click() : box->accept();
+    });
+    answerer.start();
+    for (bool failing : {false, true}) {
+        SCOPED_TRACE(failing ? "export fails" : "export succeeds");
+        if (failing) {
+            fs::remove(folder_ / "export.txt");
+            fs::create_directories(folder_ / "export.txt" / "inside");
+        }
+        seen->clear();
+        window_->menuBar()->findChild<QAction *>("mu_export")->trigger();
+        EXPECT_NE(std::find(seen->begin(), seen->end(), Qt::WaitCursor), seen->end());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    answerer.stop();
+}
+
 TEST(QtPrinter, NoPrinterAtAllIsFoundWhereTheDocumentMeetsIt) {
     if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
     qtui::QtPrinter printer;
@@ -383,6 +428,38 @@ TEST(QtDialogs, MessageBoxAnswersWithItsDefaultButton) {
     const auto answer = dialogs.message(
         {"Delete?", "Confirm", platform::Buttons::YesNo, platform::Icon::Question, 2});
     EXPECT_EQ(answer, platform::Answer::No);
+}
+
+TEST(QtDialogs, ASaveDialogThatOnlyPicksAFolderAsksNothingAboutAFileThere) {
+    const fs::path folder =
+        fs::temp_directory_path() / ("grocella-folder-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    files::writeAtomic((folder / "index.htm").string(), "old index");
+    qtui::QtDialogs dialogs;
+    bool asked = false;
+    QTimer answerer;
+    answerer.setInterval(0);
+    QObject::connect(&answerer, &QTimer::timeout, [&asked] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            asked = true;
+            box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click() : box->accept();
+        } else if (modal && modal->inherits("QFileDialog")) {
+            auto *name = modal->findChild<QLineEdit *>("fileNameEdit");
+            if (!name || name->text() != QStringLiteral("index.htm")) return;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QCoreApplication::sendEvent(name, &enter);
+        }
+    });
+    answerer.start();
+    platform::FileDialog d{"Save As...", "Web Pages|*.htm|", "index.htm", folder.string() + "/"};
+    d.askBeforeReplacing = false;
+    const auto chosen = dialogs.saveFile(d);
+    answerer.stop();
+    EXPECT_FALSE(asked);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, (folder / "index.htm").string());
+    fs::remove_all(folder);
 }
 
 TEST(QtText, FileFiltersAndUntypeableCharacters) {

@@ -12,6 +12,7 @@
 #include "tests/unit/scripted_screen.h"
 #include "tests/unit/temp_folder.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPrintPreviewWidget>
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -43,6 +45,23 @@ std::string pageText(const std::string &pdf, int page) {
         ::pclose(p);
     }
     return text;
+}
+
+// The document title of a PDF file, as pdfinfo reads it.
+std::string pdfTitle(const std::string &pdf) {
+    std::string title;
+    const std::string command = "pdfinfo '" + pdf + "' 2>/dev/null";
+    if (FILE *p = ::popen(command.c_str(), "r")) {
+        char line[512];
+        while (std::fgets(line, sizeof line, p))
+            if (std::strncmp(line, "Title:", 6) == 0) {
+                title = line + 6;
+                title.erase(title.find_last_not_of(" \r\n") + 1);
+                title.erase(0, title.find_first_not_of(' '));
+            }
+        ::pclose(p);
+    }
+    return title;
 }
 
 // The number of pages of a PDF file, as pdfinfo counts them; 0 when it is not one.
@@ -135,6 +154,8 @@ TEST_F(PrintOutput, PdfFileInPlaceOfAMissingPrinterHoldsEachDocumentOnItsPages) 
     EXPECT_TRUE(has(page2, "Item 69")) << page2;
     EXPECT_FALSE(has(page2, "Item 63")) << page2;
     EXPECT_EQ(pageText(dir + "list.pdf", 3), "");
+    // The file carries the list's name as its title, whatever the file is called.
+    EXPECT_EQ(pdfTitle(dir + "list.pdf"), "My Shopping List");
 }
 
 // Windows-1252 text reaches the desktop's clipboard as Unicode.
@@ -185,6 +206,31 @@ TEST_F(PrintOutput, PreviewShowsThePagesOfThePdfFileInPlaceOfAMissingPrinter) {
     ASSERT_EQ(printed.size(), 2u) << transcript.str();
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(pagesOf({dir + "preview.pdf"}), printed);
+}
+
+// The preview's own Print button prints as the Print command does: without a printer, the
+// same question and the same PDF file proposed under the list's name in the data folder.
+TEST_F(PrintOutput, PreviewPrintButtonSavesThePdfFileThePrintCommandWould) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) GTEST_SKIP() << "a printer is set up here";
+    start(longList());
+    answer(platform::Answer::Yes); // category names
+    app->menu.choose("mu_PrintPreview");
+    std::unique_ptr<QWidget> view(gui::makePrintPreviewView(app->output.preview, forms, nullptr));
+    QAction *print = nullptr;
+    for (QAction *a : view->findChildren<QAction *>())
+        if (a->isVisible() && a->objectName() == QStringLiteral("PrintButton")) print = a;
+    ASSERT_NE(print, nullptr);
+    for (QAction *a : view->findChildren<QAction *>())
+        EXPECT_FALSE(a != print && a->isVisible() && a->text() == print->text());
+    answer(platform::Answer::Yes); // save as PDF
+    answerFile(dir + "My Shopping List.pdf");
+    print->trigger();
+    EXPECT_NE(transcript.str().find("name=\"My Shopping List.pdf\" folder=\"" + dir + "\""),
+              std::string::npos)
+        << transcript.str();
+    EXPECT_EQ(pageCount(dir + "My Shopping List.pdf"), 2);
+    EXPECT_EQ(pdfTitle(dir + "My Shopping List.pdf"), "My Shopping List");
+    EXPECT_FALSE(app->output.preview.form.visible());
 }
 
 // With a print queue, the preview's pages are those of the jobs the queue receives, the

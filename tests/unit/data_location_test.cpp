@@ -38,6 +38,11 @@ TEST(DataLocation, PortableOrInstalledByTheExecutablesFolder) {
         {{"/usr/bin", true, "relative/data", "/home/ann"},
          "/home/ann/.local/share/grocella/",
          "/usr/share/grocella/"},
+        // The helper programs of an installation lie in <prefix>/lib/grocella.
+        {{"/usr/lib/grocella", true, "", "/home/ann"},
+         "/home/ann/.local/share/grocella/",
+         "/usr/share/grocella/"},
+        {{"/opt/lib/other", true, "", "/home/ann"}, "/opt/lib/other/", ""},
         // No home at all: installed, with no data folder, which start-up reports.
         {{"/usr/bin", true, "", ""}, "", "/usr/share/grocella/"},
     };
@@ -48,6 +53,15 @@ TEST(DataLocation, PortableOrInstalledByTheExecutablesFolder) {
         EXPECT_EQ(where.sharedFolder, c.sharedFolder);
         EXPECT_EQ(where.installed(), !c.sharedFolder.empty());
     }
+}
+
+TEST(DataLocation, HelperProgramsLieBesideAPortableCopyAndInTheInstallationsOwnFolder) {
+    using data_location::helperFolder;
+    EXPECT_EQ(
+        helperFolder(choose({"/media/stick/Grocella", false, "", "/h"}), "/media/stick/Grocella"),
+        "/media/stick/Grocella/");
+    for (const char *exe : {"/usr/bin", "/usr/lib/grocella"})
+        EXPECT_EQ(helperFolder(choose({exe, true, "", "/h"}), exe), "/usr/lib/grocella/") << exe;
 }
 
 class UserFolderSetup : public TempFolderTest {

@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -228,21 +231,58 @@ TEST_F(FilesTest, RewriteKeepsThePermissionsOfTheFileItReplaces) {
     }
 }
 
-TEST_F(FilesTest, ReadOnlyFileIsRefusedAndLeftWhole) {
-    // Root writes whatever the permissions say, so it cannot see the refusal.
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
-    const std::string path = dir + "std_item.lst";
-    files::writeAtomic(path, "whole content");
-    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
-    try {
-        files::writeAtomic(path, "replacement");
-        FAIL() << "a read-only file was replaced";
-    } catch (const files::FileError &e) {
-        EXPECT_EQ(e.number(), files::err::PermissionDenied);
+// Runs `check` under an ordinary user's rights: as root (as CI runs the tests), in a child
+// process that gives root up and owns `folder`, since root writes whatever the permissions
+// say. Returns what `check` found wrong, empty when nothing.
+std::string asOrdinaryUser(const std::string &folder, const std::function<std::string()> &check) {
+    if (::geteuid() != 0) return check();
+    constexpr uid_t Nobody = 65534;
+    int report[2];
+    if (::pipe(report) != 0) return "no pipe";
+    std::fflush(nullptr); // the child leaves by _exit, writing nothing twice
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        std::string found = "could not give root up";
+        try {
+            if (::chown(folder.c_str(), Nobody, Nobody) == 0 && ::setgid(Nobody) == 0 &&
+                ::setuid(Nobody) == 0)
+                found = check();
+        } catch (const std::exception &e) {
+            found = e.what();
+        }
+        [[maybe_unused]] auto n = ::write(report[1], found.data(), found.size());
+        ::_exit(0);
     }
-    EXPECT_EQ(files::readAll(path), "whole content");
-    EXPECT_EQ(modeOf(path), 0444);
-    EXPECT_EQ(names(), std::vector<std::string>{"std_item.lst"}); // no temporary left
+    ::close(report[1]);
+    std::string found;
+    char buf[256];
+    for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;)
+        found.append(buf, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return found;
+}
+
+TEST_F(FilesTest, ReadOnlyFileIsRefusedAndLeftWhole) {
+    const std::string path = dir + "std_item.lst";
+    const std::string wrong = asOrdinaryUser(dir, [&]() -> std::string {
+        files::writeAtomic(path, "whole content");
+        if (::chmod(path.c_str(), 0444) != 0) return "chmod failed";
+        try {
+            files::writeAtomic(path, "replacement");
+            return "a read-only file was replaced";
+        } catch (const files::FileError &e) {
+            if (e.number() != files::err::PermissionDenied)
+                return "error " + std::to_string(e.number());
+        }
+        if (files::readAll(path) != "whole content") return "content changed";
+        if (modeOf(path) != 0444) return "permissions changed";
+        if (names() != std::vector<std::string>{"std_item.lst"}) return "a temporary was left";
+        return {};
+    });
+    EXPECT_EQ(wrong, "");
 }
 
 TEST_F(FilesTest, EnsureExistsLeavesAnExistingReadOnlyFileReadable) {

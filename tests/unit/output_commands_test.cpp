@@ -27,7 +27,9 @@ class FailingPrinter : public platform::Printer {
     }
     void endDoc() override { log += "end "; }
     void abortDoc() noexcept override { log += "abort "; }
-    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &) override { return nullptr; }
+    std::unique_ptr<platform::PdfFile> pdfFile(const std::string &, const std::string &) override {
+        return nullptr;
+    }
     std::string log;
 
   private:

@@ -41,7 +41,7 @@ class FakeDialogs : public platform::Dialogs {
     std::optional<std::string> openFile(const platform::FileDialog &) override { return {}; }
     std::optional<std::string> saveFile(const platform::FileDialog &) override { return {}; }
     std::optional<long> colour(long) override { return {}; }
-    std::optional<platform::FontChoice> font(const std::string &) override { return {}; }
+    std::optional<platform::FontChoice> font(const std::string &, double) override { return {}; }
     void error(int, const std::string &) override {}
 };
 

@@ -110,8 +110,10 @@ TEST_F(WebFiles, CopyGraphicsNeverOpensAPipe) {
 
 TEST_F(WebFiles, CopyGraphicsReplacesOldCopiesButNeverCopiesOntoItself) {
     files::writeAtomic(pages + "topsample.gif", "an old top");
+    files::writeAtomic(pages + "sidesample.gif", "edis"); // the same length, other bytes
     web::CopyGraphics(data, pages, style);
     EXPECT_EQ(files::readAll(pages + "topsample.gif"), "top");
+    EXPECT_EQ(files::readAll(pages + "sidesample.gif"), "side");
 
     // Pages made in the graphics folder itself: the pictures are their own copies.
     const auto graphics = data + "graphics/";

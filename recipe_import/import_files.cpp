@@ -2,6 +2,7 @@
 
 #include "catalogue/records.h"
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 #include "recipes/recipes.h"
 
 #include <unordered_set>
@@ -86,8 +87,8 @@ std::string instructionFileContent(const ImportedRecipe &recipe, const std::stri
 SavedRecipe saveImportedRecipe(const std::string &dataPath, const std::string &name,
                                std::string ingredients, std::string instructions) {
     SavedRecipe saved{name,
-                      {{dataPath + name + recipes::IngredientExtension, std::move(ingredients)},
-                       {dataPath + name + recipes::InstructionExtension, std::move(instructions)}}};
+                      {{recipes::ingredientFile(dataPath, name), std::move(ingredients)},
+                       {recipes::instructionFile(dataPath, name), std::move(instructions)}}};
     files::writeAtomicBatch(saved.files);
     return saved;
 }

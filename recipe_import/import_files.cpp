@@ -1,5 +1,6 @@
 #include "recipe_import/import_files.h"
 
+#include "catalogue/records.h"
 #include "platform/text.h"
 #include "recipes/recipe_names.h"
 #include "recipes/recipes.h"
@@ -60,7 +61,7 @@ std::string ingredientFileContent(const std::vector<std::string> &entries) {
     std::string content;
     std::unordered_set<std::string> written;
     for (const auto &e : entries) {
-        const std::string entry(text::trim(e));
+        const std::string entry = catalogue::withoutTickMark(text::trim(e));
         if (entry.empty() || !written.insert(entry).second) continue;
         content += entry + text::CrLf;
     }

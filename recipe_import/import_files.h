@@ -18,7 +18,8 @@ std::string numberedSteps(const std::vector<Instruction> &instructions);
 // "Prep 15 min, cook 1 hr 30 min, total 1 hr 45 min"; empty when the page gives no time.
 std::string timesLine(const ImportedRecipe &recipe);
 
-// NAME.rcp: each entry once, in the order given, CR LF after each.
+// NAME.rcp: each entry once, in the order given, CR LF after each; a leading "*" becomes
+// "_", as a list file would read it as a tick.
 std::string ingredientFileContent(const std::vector<std::string> &entries);
 
 // NAME.txt: the ingredient lines, a blank line, the steps as edited, then the yield,

@@ -20,14 +20,6 @@ std::string nameHint() {
            "recipes later on.";
 }
 
-// Runs one step of a recipe selection; a step that fails is passed over.
-template <typename Step> void tolerate(Step step) {
-    try {
-        step();
-    } catch (const std::exception &) {
-    }
-}
-
 } // namespace
 
 void Recipes::inform(const std::string &message) {

@@ -1,6 +1,7 @@
 // Importing a recipe: the loopback downloader against a local server, and the import
 // window over the headless platform from reading a page to the saved recipe.
 #include "catalogue/records.h"
+#include "recipe_import/import_files.h"
 #include "scripted_screen.h"
 #include "temp_folder.h"
 #include "tests/support/loopback_server.h"
@@ -179,4 +180,12 @@ TEST_F(ImportRecipeTest, FailuresSayWhatWentWrongAndWriteNothing) {
     EXPECT_EQ(files::readAll(dir + "Toast.rcp"), "");
     EXPECT_FALSE(files::exists(dir + "Toast.txt"));
     EXPECT_TRUE(form->form.visible());
+}
+
+// The ingredient file keeps each entry once; an entry that would read as ticked in a list
+// file gets "_" for its leading "*".
+TEST(ImportedIngredientFile, EachEntryOnceWithoutATickMark) {
+    EXPECT_EQ(recipe_import::ingredientFileContent(
+                  {"*Salt", " Dairy\xB0 Milk ", "Dairy\xB0 Milk", "", "  *Pepper"}),
+              "_Salt\r\nDairy\xB0 Milk\r\n_Pepper\r\n");
 }

@@ -13,13 +13,21 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {
-                   today.addFromCatalogue(category, item);
+                   history.record("Add to List", [&] { today.addFromCatalogue(category, item); });
                }),
       webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
                [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
                   {[this](const std::string &address) { RunBrowser(address); },
                    [this](const std::string &page) { showHelp(page); }}),
+      history(screenMemory, TmpList, platform.dialogs,
+              [](const std::string &path) -> std::size_t {
+                  // The catalogue files and their work and delivered copies hold records.
+                  const auto name = path.substr(path.rfind('/') + 1);
+                  if (name.starts_with("category.")) return 30;
+                  if (name.starts_with("std_item.")) return 60;
+                  return 0;
+              }),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
@@ -30,10 +38,11 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     addWindow(FindForm);
     addWindow(styleWindow);
     addWindow(output.preview);
+    history.changed.connect([this] { showHistory(); });
 }
 
 void MainScreen::buildControls() {
-    const ui::Font font; // the window's design font
+    const ui::Font font;          // the window's design font
     ui::Control *frame = nullptr; // the frame the controls placed next stand in
     auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
                      const char *tip, bool hasFont = true) {
@@ -64,8 +73,7 @@ void MainScreen::buildControls() {
     place(RunMacro, 1320, 120, 375, 375,
           "Paste the ingredients for this recipe to your shopping list", false);
     place(btn_Web1, 1800, 120, 375, 375, "Make a web page for current recipe", false);
-    place(btn_WebIndex, 2160, 120, 375, 375, "Make an index page for all your recipe pages",
-          false);
+    place(btn_WebIndex, 2160, 120, 375, 375, "Make an index page for all your recipe pages", false);
     place(btn_PageStyle, 2640, 120, 375, 375, "Adjust web page style settings", false);
     place(Label2, 0, 600, 2055, 240, nullptr);
     Label2.setCaption("Available Recipes");
@@ -87,7 +95,8 @@ void MainScreen::buildControls() {
     Label1.setCaption(
         "Double-click the category (on the list below) where you want this item to appear...");
     frame = nullptr;
-    for (auto *hidden : {&CatEdit, &StdEdit, &TmpEdit}) hidden->setVisible(false);
+    for (auto *hidden : {&CatEdit, &StdEdit, &TmpEdit})
+        hidden->setVisible(false);
     place(CatEdit, 0, 0, 0, 0, "category edit box");
     CatEdit.setText("keep me!");
     place(StdEdit, 0, 0, 0, 0, "line item edit box");
@@ -116,6 +125,10 @@ void MainScreen::buildMenus() {
     m.add(file, "mu_DataInformation", "Data Information");
     m.add(file, "MU_Purge", "Purge Orphan Line Items");
     m.add(file, "MU_File_Exit", "E&xit");
+
+    auto *edit = &m.add(nullptr, "mu_Edit", "&Edit");
+    m.add(edit, "mu_Undo", "Undo", "Ctrl+Z").enabled = false;
+    m.add(edit, "mu_Redo", "Redo", "Ctrl+Shift+Z; Ctrl+Y").enabled = false;
 
     auto *items = &m.add(nullptr, "mu_Items", "Items");
     m.add(items, "mu_ShowItemLists", "Show Item Lists", "Ctrl+I");

@@ -20,6 +20,7 @@ const char *eventName(Event e) {
     case Event::Load: return "Load";
     case Event::Unload: return "Unload";
     case Event::Resize: return "Resize";
+    case Event::ItemCheck: return "ItemCheck";
     }
     return "";
 }

@@ -46,7 +46,7 @@ void ListBox::addItems(std::vector<Entry> batch) {
             addItem(std::move(e.text), e.ticked);
         return;
     }
-    if (editLog_) editLog_->replaced({});
+    if (editLog_) editLog_->replaced({}, {});
     entries_ = std::move(batch);
     if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
     for (const auto &e : entries_)
@@ -86,7 +86,9 @@ void ListBox::clear() {
     if (editLog_ && !entries_.empty()) {
         std::vector<Entry> before;
         before.swap(entries_);
-        editLog_->replaced(std::move(before));
+        TrimmedIndex beforeIndex;
+        beforeIndex.swap(trimmedCounts_);
+        editLog_->replaced(std::move(before), std::move(beforeIndex));
     }
     entries_.clear();
     trimmedCounts_.clear();
@@ -136,12 +138,15 @@ void ListBox::tickByUser(int i, bool t) {
         setTicked(i, t);
 }
 
-void ListBox::swapEntries(std::vector<Entry> &other) {
+void ListBox::swapEntries(std::vector<Entry> &other, TrimmedIndex &index) {
     if (entries_.empty() && other.empty()) return;
-    if (editLog_) editLog_->replaced(entries_);
+    if (editLog_) editLog_->replaced(entries_, trimmedCounts_);
     entries_.swap(other);
-    trimmedCounts_.clear();
-    if (trimmedIndex_) {
+    trimmedCounts_.swap(index);
+    // An index that does not come with the entries is made again.
+    if (!trimmedIndex_) {
+        trimmedCounts_.clear();
+    } else if (trimmedCounts_.empty() && !entries_.empty()) {
         trimmedCounts_.reserve(entries_.size());
         for (const auto &e : entries_)
             indexAdd(e.text);

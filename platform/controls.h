@@ -223,6 +223,8 @@ class ListBox : public Control {
         bool ticked = false;
     };
     enum class Change { Reset, Inserted, Removed, Ticked, Current };
+    // Entries by their text with surrounding spaces removed, and how many have each.
+    using TrimmedIndex = std::unordered_map<std::string, int>;
 
     ListBox(std::string name, bool sorted, bool checkBoxes = false)
         : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
@@ -269,8 +271,9 @@ class ListBox : public Control {
         virtual void inserted(int index) = 0;
         virtual void removed(int index, Entry entry) = 0;
         virtual void tickToggled(int index) = 0;
-        // The whole content was replaced (cleared or filled); `before` is what it was.
-        virtual void replaced(std::vector<Entry> before) = 0;
+        // The whole content was replaced (cleared or filled); `before` is what it was,
+        // with its index when the list keeps one.
+        virtual void replaced(std::vector<Entry> before, TrimmedIndex beforeIndex) = 0;
     };
     void setEditLog(EditLog *log) { editLog_ = log; }
 
@@ -279,9 +282,10 @@ class ListBox : public Control {
     // handler the tick is set at once.
     void tickByUser(int i, bool t);
 
-    // Exchanges the whole content with `entries`, as a clear and fill would, in one step:
-    // what taking back a replace needs without copying the entries.
-    void swapEntries(std::vector<Entry> &entries);
+    // Exchanges the whole content with `entries` and its `index` (as replaced() gave
+    // them), as a clear and fill would, in one step: what taking back a replace needs,
+    // without copying the entries or indexing them again.
+    void swapEntries(std::vector<Entry> &entries, TrimmedIndex &index);
 
   private:
     void indexAdd(const std::string &text);
@@ -291,7 +295,7 @@ class ListBox : public Control {
     bool checkBoxes_;
     std::vector<Entry> entries_;
     int listIndex_ = -1;
-    std::unordered_map<std::string, int> trimmedCounts_;
+    TrimmedIndex trimmedCounts_;
     bool trimmedIndex_ = true;
     EditLog *editLog_ = nullptr;
 };

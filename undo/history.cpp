@@ -128,7 +128,11 @@ bool History::apply(Step &step, bool forward) {
         ~Reset() { flag = false; }
     } reset{applying_};
     // A failing write leaves every file as it was, and the history too.
-    if (!writes.empty()) files::writeAtomicBatch(writes);
+    // One file is forced to disk alone; several together, so none changes unless all can.
+    if (writes.size() == 1)
+        files::writeAtomic(writes[0].path, writes[0].content);
+    else if (!writes.empty())
+        files::writeAtomicBatch(writes);
     for (const auto &path : removals)
         files::removeIfExists(path);
     if (forward) {

@@ -74,10 +74,14 @@ class UndoTest : public TempFolderTest {
         files::writeAtomic(dir + "Tea.rcp", files::joinLines({"special\xB0 Tea"}));
         files::writeAtomic(dir + "import.txt",
                            files::joinLines({"[!]Bakery", "Rolls", "[!]Dairy", "Cream"}));
+        launch();
+        app->menu.choose("mu_ShowRecipeCollection");
+    }
+
+    void launch() {
         platform = std::make_unique<headless::HeadlessPlatform>(transcript, dir);
         app = std::make_unique<MainScreen>(platform->platform, dir);
         app->Form_Load();
-        app->menu.choose("mu_ShowRecipeCollection");
     }
 
     void input(const std::string &text) {
@@ -461,6 +465,91 @@ TEST_F(UndoTest, ALongRandomRunIsTakenBackAndDoneAgainWhole) {
     while (app->history.canRedo())
         choose("mu_Redo");
     EXPECT_EQ(data(), last);
+}
+
+} // namespace
+
+namespace {
+
+// The memory a hundred steps hold over a list of 20,000 entries and a catalogue of 30,000
+// items: each step keeps what changed, not copies of the list or the files.
+TEST_F(UndoTest, AHundredStepsOverALargeListAndCatalogueHoldLittleMemory) {
+    std::string categories, items;
+    std::vector<std::string> list;
+    for (int c = 0; c < 500; ++c)
+        categories += text::fixed30("Aisle " + std::to_string(c));
+    for (int i = 0; i < 30000; ++i) {
+        const std::string category = "Aisle " + std::to_string((i * 7919) % 500);
+        const std::string item = "Item number " + std::to_string(i);
+        items += catalogue::ItemRecord::make(category, item).bytes();
+        if (i < 20000) list.push_back((i % 7 == 0 ? "*" : "") + category + "\xB0 " + item);
+    }
+    files::writeAtomic(dir + "category.lst", categories);
+    files::writeAtomic(dir + "std_item.lst", items);
+    files::writeAtomic(dir + "My Shopping List.gcl", files::joinLines(list));
+    launch();
+    ASSERT_EQ(app->TmpList.count(), 20000);
+
+    const std::size_t heapBefore = mallinfo2().uordblks;
+    auto &l = app->TmpList;
+    for (int i = 0; app->history.steps() < undo::History::Limit; ++i) {
+        switch (i % 10) {
+        case 0: // a category's items become orphans, and the purge removes them
+            app->CatList.setListIndex(i % app->CatList.count());
+            app->CatList.raise(ui::Event::Click);
+            button(Answer::Yes);
+            button(Answer::Yes);
+            choose("mu_DeleteCategory");
+            button(Answer::Yes);
+            choose("MU_Purge");
+            break;
+        case 1:
+            app->CatList.setListIndex(i % app->CatList.count());
+            app->CatList.raise(ui::Event::Click);
+            input("Renamed " + std::to_string(i));
+            choose("mu_EditCategory");
+            break;
+        case 2:
+            app->CatList.setListIndex(i % app->CatList.count());
+            app->CatList.raise(ui::Event::Click);
+            app->StdList.setListIndex(0);
+            app->StdList.raise(ui::Event::Click);
+            choose("mu_EditItem");
+            app->CatList.setListIndex((i + 1) % app->CatList.count());
+            app->CatList.raise(ui::Event::Click);
+            app->CatList.raise(ui::Event::DblClick);
+            break;
+        case 3:
+            button(Answer::Yes);
+            choose("mu_ClearList");
+            choose("mu_Undo"); // the list is back; the redo step goes with the next one
+            break;
+        case 4:
+        case 5:
+            l.setListIndex(i % l.count());
+            l.raise(ui::Event::KeyDown, 46);
+            break;
+        case 6:
+            input("Extra " + std::to_string(i));
+            choose("mu_OneTime");
+            break;
+        default:
+            l.tickByUser(i % l.count(), !l.ticked(i % l.count()));
+            break;
+        }
+        ASSERT_EQ(platform->dialogs.pending(), 0u) << i;
+    }
+    constexpr std::size_t TenMiB = 10u << 20;
+    RecordProperty("history_bytes", std::to_string(app->history.memoryUse()));
+    RecordProperty("heap_growth_bytes", std::to_string(mallinfo2().uordblks - heapBefore));
+    EXPECT_LT(app->history.memoryUse(), TenMiB);
+    EXPECT_LT(mallinfo2().uordblks - heapBefore, TenMiB);
+    // And all of it can still be taken back.
+    while (app->history.canUndo())
+        choose("mu_Undo");
+    EXPECT_EQ(files::readAll(dir + "std_item.lst"), items);
+    EXPECT_EQ(files::readAll(dir + "category.lst"), categories);
+    EXPECT_EQ(l.count(), 20000);
 }
 
 } // namespace

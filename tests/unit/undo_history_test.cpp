@@ -346,6 +346,27 @@ TEST_F(UndoTest, DataChangedOutsideTheHistoryEndsIt) {
     EXPECT_EQ(undoCaption(), "Undo");
 }
 
+// An undo that cannot write its file is reported and leaves the history and every file
+// as they were; once the file can be written, it goes ahead.
+TEST_F(UndoTest, AnUndoThatFailsLeavesTheHistoryAsItWas) {
+    start();
+    input("Salad");
+    choose("mu_NewRecipe");
+    // Undo removes Salad.rcp and Salad.txt; a folder in the way of the first makes it fail.
+    fs::remove(dir + "Salad.txt");
+    fs::create_directory(dir + "Salad.txt");
+    choose("mu_Undo");
+    EXPECT_NE(transcript.str().find("error "), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir + "Salad.rcp"));
+    EXPECT_EQ(undoCaption(), "Undo New Recipe");
+    fs::remove(dir + "Salad.txt");
+    files::writeAtomic(dir + "Salad.txt", "");
+    choose("mu_Undo");
+    EXPECT_FALSE(fs::exists(dir + "Salad.rcp"));
+    EXPECT_FALSE(fs::exists(dir + "Salad.txt"));
+    EXPECT_EQ(redoCaption(), "Redo New Recipe");
+}
+
 // A long random run of commands, all taken back, finds the files and the window as they
 // were at the start; all done again, as they were at the end.
 TEST_F(UndoTest, ALongRandomRunIsTakenBackAndDoneAgainWhole) {

@@ -108,8 +108,7 @@ void ListBox::setTrimmedIndex(bool on) {
     trimmedIndex_ = on;
     trimmedCounts_.clear();
     if (on)
-        for (const auto &e : entries_)
-            indexAdd(e.text);
+        for (const auto &e : entries_) indexAdd(e.text);
 }
 
 void ListBox::indexAdd(const std::string &t) {

@@ -17,20 +17,8 @@ class Window;
 
 // The events a user raises on a control. A window connects its handler for one under
 // "<control>_<event>" ("CatList_Click", "Toolbar1_ButtonClick"; "Form_Load" for its form).
-enum class Event {
-    Click,
-    DblClick,
-    KeyDown,
-    KeyPress,
-    MouseDown,
-    MouseMove,
-    Change,
-    ButtonClick,
-    Load,
-    Unload,
-    Resize,
-    ItemCheck
-};
+enum class Event { Click, DblClick, KeyDown, KeyPress, MouseDown, MouseMove, Change, ButtonClick,
+                   Load, Unload, Resize, ItemCheck };
 const char *eventName(Event e);
 
 // What comes with an event: a key code, character or mouse button (1 left, 2 right), or
@@ -49,20 +37,19 @@ struct Font {
 
 // Observers of a control; each is called after a change.
 template <typename... Args> class Signal {
-  public:
+public:
     using Slot = std::function<void(Args...)>;
     void connect(Slot s) { slots_.push_back(std::move(s)); }
     void emit(Args... args) const {
-        for (const auto &s : slots_)
-            s(args...);
+        for (const auto &s : slots_) s(args...);
     }
 
-  private:
+private:
     std::vector<Slot> slots_;
 };
 
 class Control {
-  public:
+public:
     explicit Control(std::string name) : name_(std::move(name)) {}
     virtual ~Control() = default;
     Control(const Control &) = delete;
@@ -140,14 +127,14 @@ class Control {
 
     Signal<> changed;
 
-  protected:
+protected:
     template <typename T> void set(T &field, T value) {
         if (field == value) return;
         field = std::move(value);
         changed.emit();
     }
 
-  private:
+private:
     friend class Window;
     std::string name_;
     Window *window_ = nullptr;
@@ -165,7 +152,7 @@ class Control {
 };
 
 class TextBox : public Control {
-  public:
+public:
     using Control::Control;
     const std::string &text() const { return text_; }
     void setText(std::string t) { set(text_, std::move(t)); }
@@ -173,18 +160,18 @@ class TextBox : public Control {
     std::size_t maxLength = 0;
     bool multiLine = false;
 
-  private:
+private:
     std::string text_;
 };
 
 // Labels, frames and buttons: a caption and nothing else of their own.
 class Captioned : public Control {
-  public:
+public:
     using Control::Control;
     const std::string &caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
 
-  private:
+private:
     std::string caption_;
 };
 using Label = Captioned;
@@ -194,30 +181,30 @@ using Button = Captioned;
 // A check box: its caption and whether it is checked. A click toggles it, then raises
 // the click event.
 class CheckBox : public Captioned {
-  public:
+public:
     using Captioned::Captioned;
     bool checked() const { return checked_; }
     void setChecked(bool c) { set(checked_, c); }
 
-  private:
+private:
     bool checked_ = false;
 };
 
 // A picture display: the path of the picture it shows, empty when it shows none.
 class Picture : public Control {
-  public:
+public:
     using Control::Control;
     const std::string &picture() const { return picture_; }
     void setPicture(std::string path) { set(picture_, std::move(path)); }
 
-  private:
+private:
     std::string picture_;
 };
 
 // A list box. A sorted one keeps entries in case-insensitive order as they are added;
 // an explicit insert stays where it was put. With checkBoxes, each entry has a tick.
 class ListBox : public Control {
-  public:
+public:
     struct Entry {
         std::string text;
         bool ticked = false;
@@ -266,7 +253,7 @@ class ListBox : public Control {
     // changes can be taken back (the history of today's list). The current entry is not
     // an entry's change and is not reported.
     class EditLog {
-      public:
+    public:
         virtual ~EditLog() = default;
         virtual void inserted(int index) = 0;
         virtual void removed(int index, Entry entry) = 0;
@@ -287,7 +274,7 @@ class ListBox : public Control {
     // without copying the entries or indexing them again.
     void swapEntries(std::vector<Entry> &entries, TrimmedIndex &index);
 
-  private:
+private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
 
@@ -312,7 +299,7 @@ struct MenuItem {
 };
 
 class MenuBar : public Control {
-  public:
+public:
     using Control::Control;
     ~MenuBar() override;
     // Adds a top-level menu or, with a parent, an item; returns it for further setting.
@@ -332,7 +319,7 @@ class MenuBar : public Control {
     // the item has none.
     bool choose(const std::string &item);
 
-  private:
+private:
     std::vector<MenuItem *> all_;
     std::vector<MenuItem *> menus_;
 };
@@ -345,7 +332,7 @@ struct ToolButton {
 };
 
 class Toolbar : public Control {
-  public:
+public:
     using Control::Control;
     std::vector<ToolButton> buttons;
     void setButtonEnabled(const std::string &key, bool e);
@@ -360,7 +347,7 @@ struct Panel {
 };
 
 class StatusBar : public Control {
-  public:
+public:
     using Control::Control;
     std::vector<Panel> panels;
     void setPanelText(int position, std::string text); // from 1
@@ -369,7 +356,7 @@ class StatusBar : public Control {
 // A top-level window: its caption, outer position and size, the size of its frame, and
 // the mouse pointer shown over it.
 class Form : public Control {
-  public:
+public:
     using Control::Control;
     const std::string &caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
@@ -383,7 +370,7 @@ class Form : public Control {
     Twips insideWidth() const { return width() - 2 * borderWidth; }
     Twips insideHeight() const { return height() - 2 * borderWidth - captionHeight - menuHeight; }
 
-  private:
+private:
     std::string caption_;
     bool busy_ = false;
 };

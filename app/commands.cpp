@@ -71,6 +71,7 @@ void MainScreen::connectHandlers() {
     for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
         connectUndoable(name, "Get Ingredient List", [this] { recipes.getIngredientList(); });
     connectUndoable("mu_ReNameRecipe_Click", "Re-Name Recipe", [this] { recipes.renameRecipe(); });
+    connect("mu_ImportRecipe_Click", [this] { ImportRecipeForm.open(); });
     connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
     connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
     connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
@@ -105,6 +106,8 @@ void MainScreen::connectHandlers() {
     connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
     connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
     connect("mu_PrintPreview_Click", [this] { output.mu_PrintPreview_Click(recipeView()); });
+    connect("mu_ListToPhone_Click", [this] { phone.mu_ListToPhone_Click(); });
+    connect("mu_MakePhonePage_Click", [this] { phone.mu_MakePhonePage_Click(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {
@@ -218,4 +221,18 @@ void MainScreen::File1_MouseDown(int button) {
 
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
+}
+
+bool MainScreen::dropped(const std::string &address) {
+    if (!recipe_import::ImportRecipeForm::isImportable(address)) return false;
+    ImportRecipeForm.open(address);
+    return true;
+}
+
+void MainScreen::importSaved(const recipe_import::SavedRecipe &saved) {
+    if (recipeView())
+        recipes.refreshFile1();
+    else
+        showRecipeCollection();
+    recipes.selectRecipe(saved.name);
 }

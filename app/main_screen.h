@@ -10,9 +10,11 @@
 #include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "output/output_commands.h"
+#include "output/phone_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "recipe_import/import_recipe_form.h"
 #include "recipes/recipes.h"
 #include "settings/config_record.h"
 #include "settings/globals.h"
@@ -66,9 +68,13 @@ class MainScreen : public ui::Window {
     exchange::Exchange exchange;
     recipes::Recipes recipes;
     output::Output output;
+    // Today's list on a phone: its codes in PhoneForm, and its phone page.
+    output::Phone phone;
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;
+    // "Import Recipe from Web Page...": a recipe read from a page, reviewed, then saved.
+    recipe_import::ImportRecipeForm ImportRecipeForm;
     web::WebPages webPages;
     // The web page style window, shown modally by "Adjust Web Page Style".
     ConfigForm styleWindow;
@@ -103,6 +109,9 @@ class MainScreen : public ui::Window {
     void File1_MouseDown(int button);
     void EditorBox_Change();
     void TmpList_ItemCheck(ui::EventArgs &args);
+    // A file or address dropped on the window: a web page (.html, .htm, http, https) is
+    // imported as a recipe. False when it is not one.
+    bool dropped(const std::string &address);
 
     // Commands that serve both views tell them apart by whether File1 is shown, which it
     // is exactly when its frame is.
@@ -139,6 +148,8 @@ class MainScreen : public ui::Window {
     const char *toolbarMenuItem(const std::string &key) const;
     void showItemLists();
     void showRecipeCollection();
+    // After an import: the new recipe selected in the recipe view, as New Recipe leaves it.
+    void importSaved(const recipe_import::SavedRecipe &saved);
     void toggleBoldFonts();
     void toggleToolbar();
     void toggleToolTips();

@@ -45,11 +45,12 @@ class FindWindow : public ui::Window {
     void addCurrent();
     void showCurrent();
 
+    // The index, built again when the catalogue has changed since it was built.
+    const ItemIndex &index();
+
   private:
     void keyDown(int code);
     void moveCurrent(int by);
-    // The index, built again when the catalogue has changed since it was built.
-    const ItemIndex &index();
     // After a change of the catalogue, the results are searched again so no removed item
     // is added; the current result stays current while it exists.
     void refreshIfStale();

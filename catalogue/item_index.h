@@ -29,6 +29,7 @@ class ItemIndex {
     std::vector<const Entry *> find(std::string_view typed) const;
 
     std::size_t size() const { return entries_.size(); }
+    const std::vector<Entry> &entries() const { return entries_; }
 
   private:
     std::vector<Entry> entries_; // in alphabetical order

@@ -51,6 +51,7 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     placeFromModel();
     observe(screen_.form.changed, life_, [this] { formChanged(); });
     signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    setAcceptDrops(true);
     // Whatever else ends the event loop saves as well.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!screen_.ended()) endUnattended();

@@ -45,6 +45,9 @@ class MainWindow : public QMainWindow {
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // A web page or its address dropped on the window is imported as a recipe.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     void buildClientArea();

@@ -4,6 +4,7 @@
 #include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/downloader.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 
@@ -16,6 +17,7 @@ struct Platform {
     Clipboard &clipboard;
     Shell &shell;
     Clock &clock;
+    Downloader &downloader;
 };
 
 } // namespace platform

@@ -104,18 +104,21 @@ void Recipes::renameRecipe() {
     // Only spaces: there is no name to give the files.
     if (name.empty() || name == s_.CurrentRecipe) return;
     // Renaming onto another recipe would replace its files: refuse, and change nothing.
-    if (files::exists(ingredientFile(name)) || files::exists(instructionFile(name))) {
-        dialogs_.message({"There is already a recipe named " + name + "." + text::CrLf +
-                              text::CrLf + "Please choose another name.",
-                          "Name in use", platform::Buttons::OK, platform::Icon::Exclamation, 1});
-        return;
-    }
+    if (refuseNameInUse(name)) return;
     files::rename(ingredientFile(s_.CurrentRecipe), ingredientFile(name));
     files::ensureExists(instructionFile(s_.CurrentRecipe));
     files::rename(instructionFile(s_.CurrentRecipe), instructionFile(name));
     s_.CurrentRecipe = name;
     refreshFile1();
     selectRecipe(name);
+}
+
+bool Recipes::refuseNameInUse(const std::string &name) {
+    if (!files::exists(ingredientFile(name)) && !files::exists(instructionFile(name))) return false;
+    dialogs_.message({"There is already a recipe named " + name + "." + text::CrLf + text::CrLf +
+                          "Please choose another name.",
+                      "Name in use", platform::Buttons::OK, platform::Icon::Exclamation, 1});
+    return true;
 }
 
 void Recipes::getIngredientList() {

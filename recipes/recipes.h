@@ -64,6 +64,10 @@ class Recipes {
     void getIngredientList();
     void saveIngredientList();
 
+    // Whether a recipe of that name exists already; when it does, the user is told and
+    // must choose another name.
+    bool refuseNameInUse(const std::string &name);
+
     // Typed instructions that are not yet in a file: written now when a recipe is current
     // (on leaving the recipe view or the application).
     void saveChangedInstructions();

@@ -3,6 +3,7 @@
 // the user is written to the transcript.
 #pragma once
 
+#include "platform/headless/loopback_downloader.h"
 #include "platform/headless/transcript.h"
 #include "platform/platform.h"
 
@@ -139,12 +140,14 @@ class VirtualClock : public platform::Clock {
 struct HeadlessPlatform {
     HeadlessPlatform(std::ostream &out, std::string appDir)
         : dialogs(out, std::move(appDir)), platform{dialogs,   dialogs, printer,
-                                                    clipboard, shell,   clock} {}
+                                                    clipboard, shell,   clock,
+                                                    downloader} {}
     HeadlessDialogs dialogs;
     HeadlessPrinter printer;
     HeadlessClipboard clipboard;
     HeadlessShell shell;
     VirtualClock clock;
+    LoopbackDownloader downloader;
     platform::Platform platform;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/qt/bound_list_view.h"
 
+#include "platform/qt/tick_delegate.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -19,6 +21,7 @@ BoundListView::BoundListView(ui::ListBox &list, QWidget *parent) : QListView(par
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new TickDelegate(this));
 }
 
 void BoundListView::showCurrent(bool scroll) {

@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_downloader.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -16,7 +17,8 @@ struct QtPlatform {
     QtClipboard clipboard;
     QtShell shell;
     QtClock clock;
-    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock};
+    QtDownloader downloader;
+    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock, downloader};
 };
 
 } // namespace qtui

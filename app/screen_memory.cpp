@@ -97,47 +97,65 @@ std::shared_ptr<const undo::Screen::State> ScreenMemory::capture() {
     return m;
 }
 
-void ScreenMemory::restore(const State &state) {
+void ScreenMemory::restore(const State &state, const State &leaving) {
     const auto &m = static_cast<const Memory &>(state);
-    s_.g.CurrentListFile = m.CurrentListFile;
-    s_.g.CurrentListName = m.CurrentListName;
-    s_.g.CurrentRecipe = m.CurrentRecipe;
-    s_.catalogue.SelectedCategory = m.SelectedCategory;
-    s_.catalogue.SelectedItem = m.SelectedItem;
-    s_.catalogue.SelectedItemCategory = m.SelectedItemCategory;
-    s_.catalogue.LastCategoryName = m.LastCategoryName;
+    const auto &was = static_cast<const Memory &>(leaving);
+    // Only what the step changed is put back: what the user changed since (typed
+    // instructions, another selection) stays as it is.
+    auto put = [](auto &target, const auto &value, const auto &other) {
+        if (value != other) target = value;
+    };
+    put(s_.g.CurrentListFile, m.CurrentListFile, was.CurrentListFile);
+    put(s_.g.CurrentListName, m.CurrentListName, was.CurrentListName);
+    put(s_.g.CurrentRecipe, m.CurrentRecipe, was.CurrentRecipe);
+    put(s_.catalogue.SelectedCategory, m.SelectedCategory, was.SelectedCategory);
+    put(s_.catalogue.SelectedItem, m.SelectedItem, was.SelectedItem);
+    put(s_.catalogue.SelectedItemCategory, m.SelectedItemCategory, was.SelectedItemCategory);
+    put(s_.catalogue.LastCategoryName, m.LastCategoryName, was.LastCategoryName);
+    auto putIndex = [](ui::ListBox &list, int index, int other, int current) {
+        list.setListIndex(index != other ? index : current);
+    };
 
     // The files are as they were: the lists they fill are read again.
+    const int catIndex = s_.CatList.listIndex();
     s_.catalogue.LoadCategoryList();
-    s_.CatList.setListIndex(m.catIndex);
-    if (!sameEntries(*m.stdList, s_.StdList.entries())) {
+    putIndex(s_.CatList, m.catIndex, was.catIndex, catIndex);
+    if (m.stdList != was.stdList && !sameEntries(*m.stdList, s_.StdList.entries())) {
         s_.StdList.clear();
         s_.StdList.addItems(*m.stdList);
     }
-    s_.StdList.setListIndex(m.stdIndex);
-    s_.TmpList.setListIndex(m.tmpIndex);
+    putIndex(s_.StdList, m.stdIndex, was.stdIndex, s_.StdList.listIndex());
+    putIndex(s_.TmpList, m.tmpIndex, was.tmpIndex, s_.TmpList.listIndex());
+    const int file1Index = s_.File1.listIndex();
     s_.recipes.refreshFile1();
-    s_.File1.setListIndex(m.file1Index);
+    putIndex(s_.File1, m.file1Index, was.file1Index, file1Index);
 
-    s_.CatEdit.setText(m.CatEdit);
-    s_.StdEdit.setText(m.StdEdit);
-    s_.TmpEdit.setText(m.TmpEdit);
-    s_.MoveEd.setText(m.MoveEd);
-    s_.EditorBox.setText(*m.editorText);
-    s_.MoveBox.setVisible(m.moveBoxVisible);
-    s_.File1.setVisible(m.file1Visible);
-    s_.EditorBox.setVisible(m.editorVisible);
-    for (std::size_t i = 0; i < m.panels.size() && i < s_.StatusBar1.panels.size(); ++i)
-        s_.StatusBar1.panels[i].text = m.panels[i];
+    auto putText = [](ui::TextBox &box, const std::string &text, const std::string &other) {
+        if (text != other) box.setText(text);
+    };
+    putText(s_.CatEdit, m.CatEdit, was.CatEdit);
+    putText(s_.StdEdit, m.StdEdit, was.StdEdit);
+    putText(s_.TmpEdit, m.TmpEdit, was.TmpEdit);
+    putText(s_.MoveEd, m.MoveEd, was.MoveEd);
+    putText(s_.EditorBox, *m.editorText, *was.editorText);
+    auto putVisible = [](ui::Control &c, bool visible, bool other) {
+        if (visible != other) c.setVisible(visible);
+    };
+    putVisible(s_.MoveBox, m.moveBoxVisible, was.moveBoxVisible);
+    putVisible(s_.File1, m.file1Visible, was.file1Visible);
+    putVisible(s_.EditorBox, m.editorVisible, was.editorVisible);
+    for (std::size_t i = 0;
+         i < m.panels.size() && i < was.panels.size() && i < s_.StatusBar1.panels.size(); ++i)
+        put(s_.StatusBar1.panels[i].text, m.panels[i], was.panels[i]);
     s_.StatusBar1.changed.emit();
     std::size_t k = 0;
     eachMenuItem(s_.menu.menus(), [&](ui::MenuItem &item) {
-        if (k >= m.menuMarks.size()) return;
-        item.checked = m.menuMarks[k].first;
-        item.enabled = m.menuMarks[k].second;
+        if (k >= m.menuMarks.size() || k >= was.menuMarks.size()) return;
+        put(item.checked, m.menuMarks[k].first, was.menuMarks[k].first);
+        put(item.enabled, m.menuMarks[k].second, was.menuMarks[k].second);
         ++k;
     });
     s_.menu.changed.emit();
     // Last: setting the instructions' text above is no edit of the user's.
-    s_.g.RecipeTextChanged = m.RecipeTextChanged;
+    put(s_.g.RecipeTextChanged, m.RecipeTextChanged, was.RecipeTextChanged);
 }

@@ -16,7 +16,7 @@ class ScreenMemory : public undo::Screen {
   public:
     explicit ScreenMemory(MainScreen &screen) : s_(screen) {}
     std::shared_ptr<const State> capture() override;
-    void restore(const State &state) override;
+    void restore(const State &state, const State &leaving) override;
 
   private:
     struct Memory;

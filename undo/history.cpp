@@ -137,10 +137,10 @@ bool History::apply(Step &step, bool forward) {
         files::removeIfExists(path);
     if (forward) {
         journal_.redo(step.list);
-        if (step.after) screen_.restore(*step.after);
+        screen_.restore(*step.after, *step.before);
     } else {
         journal_.undo(step.list);
-        if (step.before) screen_.restore(*step.before);
+        screen_.restore(*step.before, *step.after);
     }
     return true;
 }

@@ -32,7 +32,9 @@ class Screen {
     };
     virtual ~Screen() = default;
     virtual std::shared_ptr<const State> capture() = 0;
-    virtual void restore(const State &state) = 0;
+    // Puts back what differs between `state` and `leaving`, the state the step left (or
+    // found, going forward): what changed since for other reasons stays.
+    virtual void restore(const State &state, const State &leaving) = 0;
 };
 
 class History {

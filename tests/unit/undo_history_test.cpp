@@ -320,6 +320,25 @@ TEST_F(UndoTest, OnlyChangesAreStepsAndANewStepDropsTheRedoSteps) {
     EXPECT_FALSE(app->menu.item("mu_Redo").enabled);
 }
 
+// An undo puts back only what its step changed: instructions typed and a category
+// selected since stay as they are.
+TEST_F(UndoTest, AnUndoLeavesWhatChangedSinceTheStep) {
+    start();
+    input("Candles");
+    choose("mu_OneTime");
+    click(app->File1, "Soup.rcp");
+    app->EditorBox.setText("Simmer longer.");
+    app->EditorBox.raise(ui::Event::Change);
+    click(app->CatList, "Produce");
+    choose("mu_Undo");
+    EXPECT_EQ(app->TmpList.count(), 2);
+    EXPECT_EQ(app->EditorBox.text(), "Simmer longer.");
+    EXPECT_TRUE(app->g.RecipeTextChanged);
+    EXPECT_EQ(app->g.CurrentRecipe, "Soup");
+    EXPECT_EQ(app->CatList.currentText(), text::fixed30("Produce"));
+    EXPECT_EQ(app->StatusBar1.panels[1].text, "2 Items listed for: My Shopping List");
+}
+
 // A file changed behind the history cannot be taken back without losing that change:
 // the undo is refused with a message and the history ends; so does a list loaded anew.
 TEST_F(UndoTest, DataChangedOutsideTheHistoryEndsIt) {

@@ -57,7 +57,7 @@ void MainScreen::connectHandlers() {
     connect("MU_TT_Click", [this] { toggleToolTips(); });
 
     // Recipes: the menu items and the picture buttons of the recipe view run the same
-    // commands; the web buttons run their menu items' commands once those exist.
+    // commands (the web buttons' are with the web commands).
     connect("File1_Click", [this] { recipes.File1_Click(); });
     connect("File1_KeyDown", [this](ui::EventArgs &a) { File1_KeyDown(a.code); });
     connect("File1_MouseDown", [this](ui::EventArgs &a) { File1_MouseDown(a.code); });
@@ -72,9 +72,6 @@ void MainScreen::connectHandlers() {
         connectUndoable(name, "Get Ingredient List", [this] { recipes.getIngredientList(); });
     connectUndoable("mu_ReNameRecipe_Click", "Re-Name Recipe", [this] { recipes.renameRecipe(); });
     connect("mu_ImportRecipe_Click", [this] { ImportRecipeForm.open(); });
-    connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
-    connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
-    connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
 
     connectUndoable("mu_SelectList_Click", "Select List", [this] { today.selectList(); });
     connectUndoable("mu_ClearList_Click", "Clear List", [this] { today.clearList(); });
@@ -221,6 +218,7 @@ void MainScreen::File1_MouseDown(int button) {
 
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
+    saveInstructionsSoon();
 }
 
 bool MainScreen::dropped(const std::string &address) {

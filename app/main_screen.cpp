@@ -10,7 +10,9 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       recipes({File1, EditorBox, TmpList, StatusBar1, menu},
               {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
               platform.dialogs, today),
-      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      output({TmpList, EditorBox, form, menu},
+             {g.DataPath, g.CurrentListName, g.HostName, g.CurrentRecipe, config}, platform,
+             [this] { SaveConfig(); }),
       phone(TmpList, g, config, platform),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {

@@ -130,6 +130,15 @@ class MainScreen : public ui::Window {
     void ClearToolTips();
     void SaveConfig();
 
+    // --- Saving as you go and changes on disk (shared_folder.cpp) ---
+    // Looks at the data files now, as a notice of a change on disk makes it do: merges
+    // today's list, conflict copies of it, reloads the catalogue and the recipes that
+    // changed. True when anything was brought in from disk.
+    bool pickUpChangesOnDisk();
+    // Called whenever data changed on disk has replaced what the window held: what was
+    // done before can no longer be undone over it.
+    std::function<void()> onDataReloadedFromDisk;
+
   private:
     void buildControls();
     void buildMenus();
@@ -155,11 +164,30 @@ class MainScreen : public ui::Window {
     void toggleToolTips();
     void LoadConfig();
     void setOptionChecks();
-    void rereadThenWrite(cfg::Field field, bool value);
     void leaveAfterSavingList();
     // Writes typed instructions before the program ends; false when they could not be
     // written and the user chose to stay.
     bool saveInstructionsBeforeLeaving();
+
+    // Saving as you go and changes on disk (shared_folder.cpp).
+    void keepInStepWithDisk();
+    void watchDataFiles();
+    void saveListInBackground();
+    void saveInstructionsSoon();
+    void saveInstructionsInBackground();
+    void mergeConflictCopies();
+    bool reloadChangedCatalogue();
+    bool reloadChangedRecipes();
+    void dataReloadedFromDisk();
+    struct DiskState {
+        files::Stamp categories, items;
+        unsigned long catalogueChanges = 0; // the catalogue's own count when last looked
+        std::string instructionsOf;         // the recipe whose instruction file `instructions` is
+        files::Stamp instructions;
+        std::vector<std::string> declinedCopies; // conflict copies the user chose to keep
+        bool reportedFailure = false;            // one report while background saves fail
+        bool looking = false;                    // a look at the files is under way
+    } disk_;
 
     platform::Platform &platform_;
     std::string applicationFolder_;

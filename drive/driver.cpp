@@ -94,6 +94,8 @@ void Driver::execute(const Words &w) {
     if (cmd == "type") return type(w);
     if (cmd == "hover") return hover(w);
     if (cmd == "drop") return drop(w);
+    if (cmd == "wait") return wait(w);
+    if (cmd == "disk") return disk(w);
     throw DriverError("unknown command: " + cmd);
 }
 

@@ -41,6 +41,9 @@ private:
     void type(const Words &w);
     void hover(const Words &w);
     void drop(const Words &w);
+    // Time passing and changes on disk (disk_commands.cpp).
+    void wait(const Words &w);
+    void disk(const Words &w);
 
     // Queries.
     void show(const Words &w);

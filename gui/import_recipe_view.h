@@ -3,17 +3,11 @@
 // ImportRecipeForm model.
 #pragma once
 
-#include "platform/qt/control_binding.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/qt_forms.h"
 #include "recipe_import/import_recipe_form.h"
 
-#include <functional>
 #include <memory>
-#include <vector>
-
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 
 namespace gui {
 
@@ -22,15 +16,8 @@ class ImportRecipeView : public qtui::FormView {
     ImportRecipeView(recipe_import::ImportRecipeForm &window, QWidget *parent);
 
   private:
-    void bind(ui::Control &model, QWidget *widget, std::function<void()> extra = {});
-    QLineEdit *lineEdit(ui::TextBox &model);
-    QPlainTextEdit *textEdit(ui::TextBox &model);
-    QPushButton *button(ui::Button &model);
-
     recipe_import::ImportRecipeForm &form_;
-    qtui::Lifetime life_ = std::make_shared<int>(0);
-    qtui::TwipsScale scale_;
-    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
+    std::unique_ptr<qtui::Binder> binder_;
 };
 
 } // namespace gui

@@ -1,7 +1,6 @@
 #include "gui/phone_form_view.h"
 
 #include "platform/qt/code_view.h"
-#include "platform/qt/qt_text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,52 +16,35 @@ using namespace qtui;
 
 PhoneFormView::PhoneFormView(output::PhoneForm &window, QWidget *parent)
     : FormView(window, parent, Qt::Dialog), phone_(window) {
+    TwipsScale scale;
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        scale_ = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-    resize(scale_.x(window.form.width()), scale_.y(window.form.height()));
+        scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    binder_ = std::make_unique<Binder>(phone_, this, scale);
+    resize(scale.x(window.form.width()), scale.y(window.form.height()));
+    // The window lays its controls out itself; the model gives what each shows.
+    const BindOptions laidOut{.geometry = false};
 
     auto *layout = new QVBoxLayout(this);
-    auto *hint = new QLabel(this);
+    auto *hint = binder_->label(phone_.HintLabel, new QLabel(this), laidOut);
     hint->setWordWrap(true);
-    hint->setTextFormat(Qt::PlainText);
-    bind(phone_.HintLabel, hint, [this, hint] { hint->setText(toQt(phone_.HintLabel.caption())); });
     layout->addWidget(hint);
 
     auto *code = new CodeView(phone_.QrPicture, this);
-    bind(phone_.QrPicture, code);
+    binder_->bind(phone_.QrPicture, code, laidOut);
     layout->addWidget(code, 1);
 
-    auto *part = new QLabel(this);
+    auto *part = binder_->label(phone_.PartLabel, new QLabel(this), laidOut);
     part->setAlignment(Qt::AlignCenter);
-    part->setTextFormat(Qt::PlainText);
-    bind(phone_.PartLabel, part, [this, part] { part->setText(toQt(phone_.PartLabel.caption())); });
     layout->addWidget(part);
 
     auto *buttons = new QHBoxLayout;
     for (ui::Button *b : {&phone_.PrevBtn, &phone_.NextBtn}) {
         auto *button = new QPushButton(this);
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [b] { b->raise(ui::Event::Click); });
-        bind(*b, button, [b, button] { button->setText(toQt(b->caption())); });
+        binder_->button(*b, button, true, laidOut);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
-}
-
-void PhoneFormView::bind(ui::Control &model, QWidget *widget, std::function<void()> extra) {
-    widget->setObjectName(QString::fromStdString(model.name()));
-    // The window lays its controls out itself; the model gives what each shows.
-    auto binding =
-        std::make_unique<ControlBinding>(model, widget, scale_, BindOptions{.geometry = false});
-    ControlBinding *b = binding.get();
-    bindings_.push_back(std::move(binding));
-    auto apply = [b, extra = std::move(extra)] {
-        b->apply();
-        if (extra) extra();
-    };
-    observe(model.changed, life_, apply);
-    apply();
 }
 
 void PhoneFormView::keyPressEvent(QKeyEvent *event) {
@@ -83,7 +65,7 @@ void PhoneFormView::keyPressEvent(QKeyEvent *event) {
         FormView::keyPressEvent(event);
         return;
     }
-    if (step->enabled()) step->raise(ui::Event::Click);
+    if (step->enabled()) binder_->raise(*step, ui::Event::Click);
 }
 
 } // namespace gui

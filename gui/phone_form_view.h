@@ -3,11 +3,10 @@
 #pragma once
 
 #include "output/phone_form.h"
-#include "platform/qt/control_binding.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/qt_forms.h"
 
 #include <memory>
-#include <vector>
 
 namespace gui {
 
@@ -19,12 +18,8 @@ class PhoneFormView : public qtui::FormView {
     void keyPressEvent(QKeyEvent *event) override;
 
   private:
-    void bind(ui::Control &model, QWidget *widget, std::function<void()> extra = {});
-
     output::PhoneForm &phone_;
-    qtui::Lifetime life_ = std::make_shared<int>(0);
-    qtui::TwipsScale scale_;
-    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
+    std::unique_ptr<qtui::Binder> binder_;
 };
 
 } // namespace gui

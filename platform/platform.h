@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/downloader.h"
+#include "platform/file_watch.h"
 #include "platform/printer.h"
 #include "platform/shell.h"
 
@@ -18,6 +19,10 @@ struct Platform {
     Shell &shell;
     Clock &clock;
     Downloader &downloader;
+    // Notices of changes on disk and work done after a pause; without them the
+    // application saves today's list only when it ends or switches lists.
+    FileWatch *fileWatch = nullptr;
+    Deferred *deferred = nullptr;
 };
 
 } // namespace platform

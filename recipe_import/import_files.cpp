@@ -1,6 +1,7 @@
 #include "recipe_import/import_files.h"
 
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 #include "recipes/recipes.h"
 
 #include <unordered_set>
@@ -85,8 +86,8 @@ std::string instructionFileContent(const ImportedRecipe &recipe, const std::stri
 SavedRecipe saveImportedRecipe(const std::string &dataPath, const std::string &name,
                                std::string ingredients, std::string instructions) {
     SavedRecipe saved{name,
-                      {{dataPath + name + recipes::IngredientExtension, std::move(ingredients)},
-                       {dataPath + name + recipes::InstructionExtension, std::move(instructions)}}};
+                      {{recipes::ingredientFile(dataPath, name), std::move(ingredients)},
+                       {recipes::instructionFile(dataPath, name), std::move(instructions)}}};
     files::writeAtomicBatch(saved.files);
     return saved;
 }

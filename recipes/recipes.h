@@ -5,15 +5,13 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "recipes/recipe_names.h"
 #include "shopping_list/today_list.h"
 
 #include <string>
 #include <vector>
 
 namespace recipes {
-
-constexpr const char *IngredientExtension = ".rcp";
-constexpr const char *InstructionExtension = ".txt";
 
 // The recipe name to use for a typed name. The caller's text becomes its trimmed form;
 // characters that file names may not hold become "_" (for "*") or "-".
@@ -73,10 +71,10 @@ class Recipes {
     void saveChangedInstructions();
 
     std::string ingredientFile(const std::string &name) const {
-        return s_.DataPath + name + IngredientExtension;
+        return recipes::ingredientFile(s_.DataPath, name);
     }
     std::string instructionFile(const std::string &name) const {
-        return s_.DataPath + name + InstructionExtension;
+        return recipes::instructionFile(s_.DataPath, name);
     }
 
   private:

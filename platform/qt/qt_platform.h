@@ -4,6 +4,7 @@
 #include "platform/platform.h"
 #include "platform/qt/qt_dialogs.h"
 #include "platform/qt/qt_downloader.h"
+#include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -18,7 +19,10 @@ struct QtPlatform {
     QtShell shell;
     QtClock clock;
     QtDownloader downloader;
-    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock, downloader};
+    QtFileWatch fileWatch;
+    QtDeferred deferred;
+    platform::Platform platform{dialogs, forms,      printer,    clipboard, shell,
+                                clock,   downloader, &fileWatch, &deferred};
 };
 
 } // namespace qtui

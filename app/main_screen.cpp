@@ -28,13 +28,15 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                   {[this](const std::string &address) { RunBrowser(address); },
                    [this](const std::string &page) { showHelp(page); }}),
       history(screenMemory, TmpList, platform.dialogs,
-              [](const std::string &path) -> std::size_t {
-                  // The catalogue files and their work and delivered copies hold records.
-                  const auto name = path.substr(path.rfind('/') + 1);
-                  if (name.starts_with("category.")) return 30;
-                  if (name.starts_with("std_item.")) return 60;
-                  return 0;
-              }),
+              {[](const std::string &path) -> std::size_t {
+                   // The catalogue files and their work and delivered copies hold records.
+                   const auto name = path.substr(path.rfind('/') + 1);
+                   if (name.starts_with("category.")) return 30;
+                   if (name.starts_with("std_item.")) return 60;
+                   return 0;
+               },
+               // List files are saved again soon after every change of today's list.
+               [](const std::string &path) { return path.ends_with(".gcl"); }}),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
@@ -48,6 +50,10 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     addWindow(output.preview);
     addWindow(phone.PhoneForm);
     history.changed.connect([this] { showHistory(); });
+    history.onFilesPutBack = [this](const std::vector<std::string> &paths) {
+        for (const auto &p : paths)
+            if (p == g.CurrentListFile) today.ownListFile();
+    };
 }
 
 void MainScreen::buildControls() {

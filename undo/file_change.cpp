@@ -90,8 +90,9 @@ std::uint64_t FileState::fingerprint() const {
 }
 
 FileChange FileChange::between(std::string path, const FileState &before, const FileState &after,
-                               std::size_t recordLength) {
+                               std::size_t recordLength, bool whole) {
     FileChange c;
+    c.whole_ = whole;
     c.path_ = std::move(path);
     c.fingerprintBefore_ = before.fingerprint();
     c.fingerprintAfter_ = after.fingerprint();
@@ -100,6 +101,13 @@ FileChange FileChange::between(std::string path, const FileState &before, const 
     c.before_.size = before.bytes.size();
     c.after_.size = after.bytes.size();
     const std::string_view a = before.bytes, b = after.bytes;
+    if (whole) {
+        c.before_.kept = before.bytes;
+        c.after_.kept = after.bytes;
+        c.before_.pieces.push_back({false, 0, static_cast<std::uint32_t>(a.size())});
+        c.after_.pieces.push_back({false, 0, static_cast<std::uint32_t>(b.size())});
+        return c;
+    }
     c.prefix_ = commonPrefix(a, b, recordLength);
     c.suffix_ = commonSuffix(a, b, c.prefix_, recordLength);
     const std::string_view oldMiddle = a.substr(c.prefix_, a.size() - c.prefix_ - c.suffix_);

@@ -25,8 +25,11 @@ struct FileState {
 class FileChange {
   public:
     // `recordLength` is the length of the file's fixed records, 0 for a text file of lines.
+    // `whole` keeps both versions whole, so that either can be put back whatever the
+    // file holds by then.
     static FileChange between(std::string path, const FileState &before, const FileState &after,
-                              std::size_t recordLength);
+                              std::size_t recordLength, bool whole = false);
+    bool whole() const { return whole_; }
 
     const std::string &path() const { return path_; }
     // What the file held before the change, given what it holds after it, and back.
@@ -58,6 +61,7 @@ class FileChange {
 
     std::string path_;
     std::uint64_t prefix_ = 0, suffix_ = 0;
+    bool whole_ = false;
     Side before_, after_;
     std::uint64_t fingerprintBefore_ = 0, fingerprintAfter_ = 0;
 };

@@ -37,14 +37,13 @@ class History::FileWatch : public files::ChangeObserver {
     }
 };
 
-History::History(Screen &screen, ui::ListBox &list, platform::Dialogs &dialogs,
-                 RecordLength recordLength)
+History::History(Screen &screen, ui::ListBox &list, platform::Dialogs &dialogs, FileRules rules)
     : screen_(screen), journal_(list,
                                 [this] {
                                     if (!applying_ && (canUndo() || canRedo()))
                                         clear("today's list changed outside the history");
                                 }),
-      dialogs_(dialogs), recordLength_(std::move(recordLength)) {}
+      dialogs_(dialogs), rules_(std::move(rules)) {}
 
 History::~History() = default;
 
@@ -60,7 +59,8 @@ void History::record(const std::string &caption, const std::function<void()> &co
         for (auto &[path, old] : watch.before) {
             FileState now = FileState::read(path);
             if (now == old) continue;
-            step->files.push_back(FileChange::between(path, old, now, recordLength_(path)));
+            step->files.push_back(FileChange::between(path, old, now, rules_.recordLength(path),
+                                                      rules_.mirrored(path)));
         }
         if (step->files.empty() && step->list.empty()) return;
         step->after = screen_.capture();
@@ -105,7 +105,7 @@ bool History::apply(Step &step, bool forward) {
     for (const auto &change : step.files) {
         FileState now = FileState::read(change.path());
         const auto expected = forward ? change.fingerprintBefore() : change.fingerprintAfter();
-        if (now.fingerprint() != expected) {
+        if (!change.whole() && now.fingerprint() != expected) {
             const std::string name = change.path().substr(change.path().rfind('/') + 1);
             dialogs_.message({"The file " + name +
                                   " has been changed since, outside Grocella!'s own commands, so "
@@ -135,6 +135,12 @@ bool History::apply(Step &step, bool forward) {
         files::writeAtomicBatch(writes);
     for (const auto &path : removals)
         files::removeIfExists(path);
+    if (onFilesPutBack) {
+        std::vector<std::string> paths = removals;
+        for (const auto &w : writes)
+            paths.push_back(w.path);
+        onFilesPutBack(paths);
+    }
     if (forward) {
         journal_.redo(step.list);
         screen_.restore(*step.after, *step.before);

@@ -41,11 +41,19 @@ class History {
   public:
     // Steps kept; older ones are forgotten.
     static constexpr std::size_t Limit = 100;
-    // The record length of a file's fixed records, 0 for a text file of lines.
-    using RecordLength = std::function<std::size_t(const std::string &path)>;
+    struct FileRules {
+        // The record length of a file's fixed records, 0 for a text file of lines.
+        std::function<std::size_t(const std::string &path)> recordLength;
+        // A file that only ever holds a save of what the window holds (today's list):
+        // saved again by itself after a step, so undo and redo put back its whole content
+        // without asking whether it is still what the step left.
+        std::function<bool(const std::string &path)> mirrored;
+    };
 
-    History(Screen &screen, ui::ListBox &list, platform::Dialogs &dialogs,
-            RecordLength recordLength);
+    History(Screen &screen, ui::ListBox &list, platform::Dialogs &dialogs, FileRules rules);
+
+    // After an undo or redo, with the files it wrote or removed.
+    std::function<void(const std::vector<std::string> &paths)> onFilesPutBack;
     ~History();
     History(const History &) = delete;
     History &operator=(const History &) = delete;
@@ -85,7 +93,7 @@ class History {
     Screen &screen_;
     ListJournal journal_;
     platform::Dialogs &dialogs_;
-    RecordLength recordLength_;
+    FileRules rules_;
     std::deque<std::unique_ptr<Step>> done_;
     std::vector<std::unique_ptr<Step>> undone_;
     bool recording_ = false;

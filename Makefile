@@ -15,7 +15,7 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
 # fuzz build needs none of it.
 NPM_TESTS = tests/browser/phone
 
-.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps screenshots
+.PHONY: deps configure build run test package bench clean format format-check fuzz fuzz-deps screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -87,7 +87,11 @@ fuzz: fuzz-deps
 	done
 
 format:
-	cmake --build $(BUILD) --target format
+	tests/structure/check_format.sh . --fix
+
+# Fails, naming the files, where a source differs from the layout .clang-format gives.
+format-check:
+	tests/structure/check_format.sh .
 
 clean:
 	rm -rf $(BUILD)

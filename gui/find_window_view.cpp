@@ -21,9 +21,7 @@ constexpr int KeyEnter = 13, KeyEscape = 27, KeyUp = 38, KeyDown = 40;
 
 FindWindowView::FindWindowView(catalogue::FindWindow &window, QWidget *parent)
     : FormView(window, parent, Qt::Tool), find_(window) {
-    TwipsScale scale;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const TwipsScale scale = screenScale();
     binder_ = std::make_unique<Binder>(find_, this, scale);
     resize(scale.x(window.form.width()), scale.y(window.form.height()));
     // The box lays its controls out itself; the model gives what each shows.

@@ -19,9 +19,7 @@ using namespace qtui;
 
 ImportRecipeView::ImportRecipeView(recipe_import::ImportRecipeForm &window, QWidget *parent)
     : FormView(window, parent, Qt::Window), form_(window) {
-    TwipsScale scale;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const TwipsScale scale = screenScale();
     binder_ = std::make_unique<Binder>(form_, this, scale);
     resize(scale.x(window.form.width()), scale.y(window.form.height()));
     // The window lays its controls out itself; the model gives what each shows.

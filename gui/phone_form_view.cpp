@@ -16,9 +16,7 @@ using namespace qtui;
 
 PhoneFormView::PhoneFormView(output::PhoneForm &window, QWidget *parent)
     : FormView(window, parent, Qt::Dialog), phone_(window) {
-    TwipsScale scale;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const TwipsScale scale = screenScale();
     binder_ = std::make_unique<Binder>(phone_, this, scale);
     resize(scale.x(window.form.width()), scale.y(window.form.height()));
     // The window lays its controls out itself; the model gives what each shows.

@@ -13,9 +13,7 @@ namespace gui {
 TitleWindowView::TitleWindowView(TitleWindow &window)
     : FormView(window, nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     const ui::Form &form = window.form;
-    QScreen *screen = QGuiApplication::primaryScreen();
-    qtui::TwipsScale scale;
-    if (screen) scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    const qtui::TwipsScale scale = qtui::screenScale();
     setFixedSize(scale.x(form.width()), scale.y(form.height()));
     binder_ = std::make_unique<qtui::Binder>(window, this, scale);
 
@@ -28,7 +26,7 @@ TitleWindowView::TitleWindowView(TitleWindow &window)
     text->setStyleSheet(QStringLiteral("color: #6e5032;"));
     text->setGeometry(0, height() - height() / 5, width(), height() / 6);
 
-    if (screen) {
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
         QRect r = rect();
         r.moveCenter(screen->availableGeometry().center());
         move(r.topLeft());

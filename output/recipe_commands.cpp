@@ -2,8 +2,8 @@
 #include "output/output_commands.h"
 
 #include "platform/files.h"
-#include "recipes/recipe_names.h"
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 
 namespace output {
 

@@ -5,15 +5,32 @@
 #include <stdexcept>
 
 const std::vector<ConfigField> &ConfigRecord::fields() {
+    // One field a line, in the order they lie in the record: field, name, offset, length.
     static const std::vector<ConfigField> table = {
-        {cfg::PageOffset, "PageOffset", 0, 2},         {cfg::ToolTips, "ToolTips", 150, 1},         {cfg::TwoColumns, "TwoColumns", 151, 1},
-        {cfg::BoldFonts, "BoldFonts", 152, 1},        {cfg::ShowToolbar, "ShowToolbar", 153, 1},      {cfg::LargePrint, "LargePrint", 154, 1},
-        {cfg::WinTop, "WinTop", 164, 5},           {cfg::WinLeft, "WinLeft", 169, 5},          {cfg::WinHeight, "WinHeight", 174, 5},
-        {cfg::WinWidth, "WinWidth", 179, 5},         {cfg::WebBackColor, "WebBackColor", 184, 20},    {cfg::WebPageWidth, "WebPageWidth", 204, 5},
-        {cfg::WebFontColor, "WebFontColor", 210, 20},    {cfg::WebFontSize, "WebFontSize", 230, 3},      {cfg::IncludeList, "IncludeList", 233, 1},
-        {cfg::WebFont, "WebFont", 234, 200},        {cfg::BackGraphicPath, "BackGraphicPath", 854, 200}, {cfg::TopGraphicPath, "TopGraphicPath", 1054, 200},
-        {cfg::SideGraphicPath, "SideGraphicPath", 1254, 200}, {cfg::PlainBackground, "PlainBackground", 1454, 1}, {cfg::UseTopGraphic, "UseTopGraphic", 1455, 1},
-        {cfg::UseSideGraphic, "UseSideGraphic", 1456, 1},  {cfg::WebFolder, "WebFolder", 1457, 200},     {cfg::GraphicsFolder, "GraphicsFolder", 1657, 200},
+        {cfg::PageOffset, "PageOffset", 0, 2},
+        {cfg::ToolTips, "ToolTips", 150, 1},
+        {cfg::TwoColumns, "TwoColumns", 151, 1},
+        {cfg::BoldFonts, "BoldFonts", 152, 1},
+        {cfg::ShowToolbar, "ShowToolbar", 153, 1},
+        {cfg::LargePrint, "LargePrint", 154, 1},
+        {cfg::WinTop, "WinTop", 164, 5},
+        {cfg::WinLeft, "WinLeft", 169, 5},
+        {cfg::WinHeight, "WinHeight", 174, 5},
+        {cfg::WinWidth, "WinWidth", 179, 5},
+        {cfg::WebBackColor, "WebBackColor", 184, 20},
+        {cfg::WebPageWidth, "WebPageWidth", 204, 5},
+        {cfg::WebFontColor, "WebFontColor", 210, 20},
+        {cfg::WebFontSize, "WebFontSize", 230, 3},
+        {cfg::IncludeList, "IncludeList", 233, 1},
+        {cfg::WebFont, "WebFont", 234, 200},
+        {cfg::BackGraphicPath, "BackGraphicPath", 854, 200},
+        {cfg::TopGraphicPath, "TopGraphicPath", 1054, 200},
+        {cfg::SideGraphicPath, "SideGraphicPath", 1254, 200},
+        {cfg::PlainBackground, "PlainBackground", 1454, 1},
+        {cfg::UseTopGraphic, "UseTopGraphic", 1455, 1},
+        {cfg::UseSideGraphic, "UseSideGraphic", 1456, 1},
+        {cfg::WebFolder, "WebFolder", 1457, 200},
+        {cfg::GraphicsFolder, "GraphicsFolder", 1657, 200},
     };
     return table;
 }

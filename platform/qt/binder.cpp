@@ -42,8 +42,8 @@ void Binder::bind(ui::Control &model, QWidget *widget, BindOptions options, Step
     if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromStdString(model.name()));
     widget->setProperty(ControlProperty, QVariant::fromValue(static_cast<void *>(&model)));
     auto *binding = bindings_
-                        .emplace_back(std::make_unique<ControlBinding>(model, widget, scale_, options,
-                                                                       std::move(refresh)))
+                        .emplace_back(std::make_unique<ControlBinding>(model, widget, scale_,
+                                                                       options, std::move(refresh)))
                         .get();
     binding->apply();
     observe(model.changed, [binding] { binding->apply(); });

@@ -3,7 +3,9 @@
 
 #include "platform/controls.h"
 
+#include <QGuiApplication>
 #include <QRect>
+#include <QScreen>
 
 #include <cmath>
 
@@ -21,5 +23,12 @@ struct TwipsScale {
         return QRect(x(c.left()), y(c.top()), x(c.width()), y(c.height()));
     }
 };
+
+// The primary screen's scale, for a window sized before it is shown on a screen.
+inline TwipsScale screenScale() {
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen) return {};
+    return {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+}
 
 } // namespace qtui

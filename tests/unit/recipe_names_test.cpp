@@ -44,11 +44,12 @@ TEST(RecipeNames, TheTwoFilesAndTheNameOfAListEntry) {
     EXPECT_EQ(recipes::ingredientFile("/data/", "Pie"), "/data/Pie.rcp");
     EXPECT_EQ(recipes::instructionFile("/data/", "Pie"), "/data/Pie.txt");
     const std::pair<const char *, const char *> entries[] = {
-        {"Pie.rcp", "Pie"},   {"  Main Dish - Stew.rcp ", "Main Dish - Stew"},
-        {"a.b.rcp", "a.b"},   {".rcp", ""},
-        {"rcp", ""},          {"", ""},
+        {"Pie.rcp", "Pie"}, {"  Main Dish - Stew.rcp ", "Main Dish - Stew"},
+        {"a.b.rcp", "a.b"}, {".rcp", ""},
+        {"rcp", ""},        {"", ""},
     };
-    for (const auto &[entry, name] : entries) EXPECT_EQ(recipes::recipeNameOfEntry(entry), name) << entry;
+    for (const auto &[entry, name] : entries)
+        EXPECT_EQ(recipes::recipeNameOfEntry(entry), name) << entry;
 }
 
 } // namespace

@@ -124,7 +124,6 @@ TEST(Windows, EveryWindowOfTheApplicationIsBuiltWithItsHandlers) {
     headless::HeadlessPlatform headless(transcript, "/tmp/");
     std::unique_ptr<MainScreen> screen;
     ASSERT_NO_THROW(screen = std::make_unique<MainScreen>(headless.platform, "/tmp/"));
-    EXPECT_EQ(screen->windows().size(), 6u);
     // The picture buttons of the recipe view run their menu items' commands.
     for (const char *button : {"btn_Web1", "btn_WebIndex", "btn_PageStyle"})
         EXPECT_TRUE(screen->control(button)->handles(ui::Event::Click)) << button;

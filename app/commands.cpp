@@ -45,8 +45,8 @@ void MainScreen::connectHandlers() {
     connect("TmpList_KeyDown", [this](ui::EventArgs &a) { TmpList_KeyDown(a.code); });
     connect("TmpList_MouseDown", [this](ui::EventArgs &a) { TmpList_MouseDown(a.code); });
 
-    connect("ChangeName_Click", [this] { catalogue.changeName(); });
-    connect("DeleteItem_Click", [this] { catalogue.deleteFromEditBox(); });
+    connectUndoable("ChangeName_Click", "Edit Item", [this] { catalogue.changeName(); });
+    connectUndoable("DeleteItem_Click", "Delete Item", [this] { catalogue.deleteFromEditBox(); });
     connect("MoveCancel_Click", [this] { catalogue.cancelEdit(); });
 
     connect("MU_File_Exit_Click", [this] { MU_File_Exit_Click(); });
@@ -63,31 +63,36 @@ void MainScreen::connectHandlers() {
     connect("File1_MouseDown", [this](ui::EventArgs &a) { File1_MouseDown(a.code); });
     connect("EditorBox_Change", [this] { EditorBox_Change(); });
     for (const char *name : {"mu_NewRecipe_Click", "NewRecipeButton_Click"})
-        connect(name, [this] { recipes.newRecipe(); });
+        connectUndoable(name, "New Recipe", [this] { recipes.newRecipe(); });
     for (const char *name : {"mu_DeleteRecipe_Click", "DeleteRecipe_Click"})
-        connect(name, [this] { recipes.deleteRecipe(); });
+        connectUndoable(name, "Delete Recipe", [this] { recipes.deleteRecipe(); });
     for (const char *name : {"mu_SaveIngredientList_Click", "SaveMacro_Click"})
-        connect(name, [this] { recipes.saveIngredientList(); });
+        connectUndoable(name, "Save Ingredient List", [this] { recipes.saveIngredientList(); });
     for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
-        connect(name, [this] { recipes.getIngredientList(); });
-    connect("mu_ReNameRecipe_Click", [this] { recipes.renameRecipe(); });
+        connectUndoable(name, "Get Ingredient List", [this] { recipes.getIngredientList(); });
+    connectUndoable("mu_ReNameRecipe_Click", "Re-Name Recipe", [this] { recipes.renameRecipe(); });
     connect("mu_ImportRecipe_Click", [this] { ImportRecipeForm.open(); });
 
-    connect("mu_SelectList_Click", [this] { today.selectList(); });
-    connect("mu_ClearList_Click", [this] { today.clearList(); });
-    connect("mu_OneTime_Click", [this] { today.addOneTimeItem(); });
+    connectUndoable("mu_SelectList_Click", "Select List", [this] { today.selectList(); });
+    connectUndoable("mu_ClearList_Click", "Clear List", [this] { today.clearList(); });
+    connectUndoable("mu_OneTime_Click", "One-Time Item", [this] { today.addOneTimeItem(); });
+    connect("TmpList_ItemCheck", [this](ui::EventArgs &a) { TmpList_ItemCheck(a); });
     connect("mu_FindItem_Click", [this] { FindForm.open(); });
 
-    connect("mu_NewCategory_Click", [this] { catalogue.newCategory(); });
-    connect("mu_EditCategory_Click", [this] { catalogue.editCategory(); });
-    connect("mu_DeleteCategory_Click", [this] { catalogue.deleteCategory(); });
-    connect("mu_NewItem_Click", [this] { catalogue.newItem(); });
+    connectUndoable("mu_NewCategory_Click", "New Category", [this] { catalogue.newCategory(); });
+    connectUndoable("mu_EditCategory_Click", "Edit Category", [this] { catalogue.editCategory(); });
+    connectUndoable("mu_DeleteCategory_Click", "Delete Category",
+                    [this] { catalogue.deleteCategory(); });
+    connectUndoable("mu_NewItem_Click", "New Item", [this] { catalogue.newItem(); });
     connect("mu_EditItem_Click", [this] { catalogue.openEditBox(); });
-    connect("mu_DeleteItem_Click", [this] { catalogue.deleteItem(); });
-    connect("MU_Purge_Click", [this] { catalogue.purgeOrphans(); });
+    connectUndoable("mu_DeleteItem_Click", "Delete Item", [this] { catalogue.deleteItem(); });
+    connectUndoable("MU_Purge_Click", "Purge", [this] { catalogue.purgeOrphans(); });
     connect("mu_DataInformation_Click", [this] { catalogue.dataInformation(); });
     connect("mu_export_Click", [this] { exchange.exportCatalogue(); });
-    connect("MU_Import_Click", [this] { exchange.importCatalogue(); });
+    connectUndoable("MU_Import_Click", "Import", [this] { exchange.importCatalogue(); });
+
+    connect("mu_Undo_Click", [this] { history.undo(); });
+    connect("mu_Redo_Click", [this] { history.redo(); });
 
     connect("Menu_Print_Click", [this] { output.Menu_Print_Click(); });
     connect("MU_LP_Click", [this] { output.MU_LP_Click(); });
@@ -116,10 +121,14 @@ void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
 
 void MainScreen::CatList_Click() { catalogue.categorySelected(); }
 
-void MainScreen::CatList_DblClick() { catalogue.moveItem(); }
+// Moving an item is a step of the history only while the "Edit Item" box is open; otherwise
+// this only selects the category.
+void MainScreen::CatList_DblClick() {
+    history.record("Move Item", [this] { catalogue.moveItem(); });
+}
 
 void MainScreen::CatList_KeyPress(int character) {
-    if (character == Enter) catalogue.moveItem();
+    if (character == Enter) history.record("Move Item", [this] { catalogue.moveItem(); });
 }
 
 void MainScreen::StdList_Click() {
@@ -127,27 +136,53 @@ void MainScreen::StdList_Click() {
     today.ShowListCount();
 }
 
-void MainScreen::StdList_DblClick() { today.addSelectedItem(); }
+void MainScreen::StdList_DblClick() {
+    history.record("Add to List", [this] { today.addSelectedItem(); });
+}
 
 void MainScreen::StdList_KeyPress(int character) {
-    if (character == Enter) today.addSelectedItem();
+    if (character == Enter) history.record("Add to List", [this] { today.addSelectedItem(); });
 }
 
 void MainScreen::StdList_MouseDown(int button) {
     if (button == RightButton) catalogue.openEditBox();
 }
 
-void MainScreen::TmpList_DblClick() { today.removeCurrent(); }
+void MainScreen::TmpList_DblClick() {
+    history.record("Remove Entry", [this] { today.removeCurrent(); });
+}
 
 void MainScreen::TmpList_KeyDown(int keyCode) {
     if (keyCode == Delete)
-        today.removeCurrent();
+        history.record("Remove Entry", [this] { today.removeCurrent(); });
     else if (keyCode == Enter)
-        today.modifyCurrent(true);
+        history.record("Modify Entry", [this] { today.modifyCurrent(true); });
 }
 
 void MainScreen::TmpList_MouseDown(int button) {
-    if (button == RightButton) today.modifyCurrent(false);
+    if (button == RightButton)
+        history.record("Modify Entry", [this] { today.modifyCurrent(false); });
+}
+
+// The user ticked or unticked an entry in its tick box.
+void MainScreen::TmpList_ItemCheck(ui::EventArgs &args) {
+    const bool on = args.key == "1";
+    history.record(on ? "Tick Entry" : "Untick Entry", [&] { TmpList.setTicked(args.code, on); });
+}
+
+void MainScreen::connectUndoable(const std::string &handler, const char *caption,
+                                 std::function<void()> command) {
+    connect(handler,
+            [this, caption, command = std::move(command)] { history.record(caption, command); });
+}
+
+// The Edit menu names the steps that undo and redo would apply.
+void MainScreen::showHistory() {
+    const bool canUndo = history.canUndo(), canRedo = history.canRedo();
+    menu.setCaption("mu_Undo", canUndo ? "Undo " + history.undoCaption() : "Undo");
+    menu.setEnabled("mu_Undo", canUndo);
+    menu.setCaption("mu_Redo", canRedo ? "Redo " + history.redoCaption() : "Redo");
+    menu.setEnabled("mu_Redo", canRedo);
 }
 
 // An arrow key, Home or End moves the current recipe as a click on it would.

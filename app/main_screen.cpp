@@ -16,17 +16,30 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       phone(TmpList, g, config, platform),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {
-                   today.addFromCatalogue(category, item);
+                   history.record("Add to List", [&] { today.addFromCatalogue(category, item); });
                }),
       ImportRecipeForm(platform.dialogs,
                        {platform.forms, platform.downloader, g.DataPath, recipes,
                         [this]() -> const catalogue::ItemIndex & { return FindForm.index(); },
-                        [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); }}),
+                        [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); },
+                        [this](const std::function<void()> &save) {
+                            history.record("Import Recipe", save);
+                        }}),
       webPages({File1, form, StatusBar1}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config},
                platform.dialogs, [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
                   {[this](const std::string &address) { RunBrowser(address); },
                    [this](const std::string &page) { showHelp(page); }}),
+      history(screenMemory, TmpList, platform.dialogs,
+              {[](const std::string &path) -> std::size_t {
+                   // The catalogue files and their work and delivered copies hold records.
+                   const auto name = path.substr(path.rfind('/') + 1);
+                   if (name.starts_with("category.")) return 30;
+                   if (name.starts_with("std_item.")) return 60;
+                   return 0;
+               },
+               // List files are saved again soon after every change of today's list.
+               [](const std::string &path) { return path.ends_with(".gcl"); }}),
       platform_(platform), applicationFolder_(std::move(applicationFolder)) {
     buildControls();
     buildMenus();
@@ -39,6 +52,11 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     addWindow(styleWindow);
     addWindow(output.preview);
     addWindow(phone.PhoneForm);
+    history.changed.connect([this] { showHistory(); });
+    history.onFilesPutBack = [this](const std::vector<std::string> &paths) {
+        for (const auto &p : paths)
+            if (p == g.CurrentListFile) today.ownListFile();
+    };
 }
 
 void MainScreen::buildControls() {
@@ -126,6 +144,10 @@ void MainScreen::buildMenus() {
     m.add(file, "mu_DataInformation", "Data Information");
     m.add(file, "MU_Purge", "Purge Orphan Line Items");
     m.add(file, "MU_File_Exit", "E&xit");
+
+    auto *edit = &m.add(nullptr, "mu_Edit", "&Edit");
+    m.add(edit, "mu_Undo", "Undo", "Ctrl+Z").enabled = false;
+    m.add(edit, "mu_Redo", "Redo", "Ctrl+Shift+Z; Ctrl+Y").enabled = false;
 
     auto *items = &m.add(nullptr, "mu_Items", "Items");
     m.add(items, "mu_ShowItemLists", "Show Item Lists", "Ctrl+I");

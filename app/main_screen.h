@@ -4,6 +4,7 @@
 // headless driver both raise the events.
 #pragma once
 
+#include "app/screen_memory.h"
 #include "app/title_window.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/find_window.h"
@@ -18,6 +19,7 @@
 #include "settings/config_record.h"
 #include "settings/globals.h"
 #include "shopping_list/today_list.h"
+#include "undo/history.h"
 #include "web/config_form.h"
 #include "web/web_pages.h"
 
@@ -76,6 +78,9 @@ class MainScreen : public ui::Window {
     web::WebPages webPages;
     // The web page style window, shown modally by "Adjust Web Page Style".
     ConfigForm styleWindow;
+    // The history of changes behind Edit > Undo and Redo.
+    ScreenMemory screenMemory{*this};
+    undo::History history;
     bool ended() const { return ended_; }
 
     // --- Handlers (connected under these names) ---
@@ -103,6 +108,7 @@ class MainScreen : public ui::Window {
     void File1_KeyDown(int keyCode);
     void File1_MouseDown(int button);
     void EditorBox_Change();
+    void TmpList_ItemCheck(ui::EventArgs &args);
     // A file or address dropped on the window: a web page (.html, .htm, http, https) is
     // imported as a recipe. False when it is not one.
     bool dropped(const std::string &address);
@@ -139,6 +145,10 @@ class MainScreen : public ui::Window {
     void buildToolbar();
     void connectHandlers();
     void connectWebHandlers();
+    // Connects a handler whose command changes data: it runs as one step of the history.
+    void connectUndoable(const std::string &handler, const char *caption,
+                         std::function<void()> command);
+    void showHistory();
     // Starts the help viewer at `page` of the help (relative to the data folder).
     void showHelp(const std::string &page);
     // Where the help viewer lies: beside the running program.

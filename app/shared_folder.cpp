@@ -135,6 +135,7 @@ bool MainScreen::pickUpChangesOnDisk() {
 }
 
 void MainScreen::dataReloadedFromDisk() {
+    history.clear("data changed on disk by another program");
     if (onDataReloadedFromDisk) onDataReloadedFromDisk();
 }
 

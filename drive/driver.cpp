@@ -260,7 +260,7 @@ void Driver::tick(const Words &w) {
     need(w, 3, "tick REF on|off");
     if (w[2].text != "on" && w[2].text != "off") throw DriverError("usage: tick REF on|off");
     auto &l = app().TmpList;
-    l.setTicked(entryIndex(l, w[1]), w[2].text == "on");
+    l.tickByUser(entryIndex(l, w[1]), w[2].text == "on");
 }
 
 void Driver::resize(const Words &w) {

@@ -46,6 +46,7 @@ void ListBox::addItems(std::vector<Entry> batch) {
             addItem(std::move(e.text), e.ticked);
         return;
     }
+    if (editLog_) editLog_->replaced({}, {});
     entries_ = std::move(batch);
     if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
     for (const auto &e : entries_)
@@ -64,13 +65,16 @@ void ListBox::insertItem(int index, std::string t, bool tick) {
     indexAdd(t);
     entries_.insert(entries_.begin() + index, Entry{std::move(t), tick});
     if (listIndex_ >= index) ++listIndex_;
+    if (editLog_) editLog_->inserted(index);
     listChanged.emit(Change::Inserted, index);
 }
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) return;
     indexRemove(entries_[static_cast<std::size_t>(index)].text);
+    Entry gone = std::move(entries_[static_cast<std::size_t>(index)]);
     entries_.erase(entries_.begin() + index);
+    if (editLog_) editLog_->removed(index, std::move(gone));
     if (listIndex_ == index)
         listIndex_ = -1;
     else if (listIndex_ > index)
@@ -79,6 +83,13 @@ void ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+    if (editLog_ && !entries_.empty()) {
+        std::vector<Entry> before;
+        before.swap(entries_);
+        TrimmedIndex beforeIndex;
+        beforeIndex.swap(trimmedCounts_);
+        editLog_->replaced(std::move(before), std::move(beforeIndex));
+    }
     entries_.clear();
     trimmedCounts_.clear();
     listIndex_ = -1;
@@ -114,7 +125,33 @@ void ListBox::setTicked(int i, bool t) {
     auto &e = entries_.at(static_cast<std::size_t>(i));
     if (e.ticked == t) return;
     e.ticked = t;
+    if (editLog_) editLog_->tickToggled(i);
     listChanged.emit(Change::Ticked, i);
+}
+
+void ListBox::tickByUser(int i, bool t) {
+    if (i < 0 || i >= count()) return;
+    if (handles(Event::ItemCheck))
+        raise(Event::ItemCheck, EventArgs{i, t ? "1" : "0", true});
+    else
+        setTicked(i, t);
+}
+
+void ListBox::swapEntries(std::vector<Entry> &other, TrimmedIndex &index) {
+    if (entries_.empty() && other.empty()) return;
+    if (editLog_) editLog_->replaced(entries_, trimmedCounts_);
+    entries_.swap(other);
+    trimmedCounts_.swap(index);
+    // An index that does not come with the entries is made again.
+    if (!trimmedIndex_) {
+        trimmedCounts_.clear();
+    } else if (trimmedCounts_.empty() && !entries_.empty()) {
+        trimmedCounts_.reserve(entries_.size());
+        for (const auto &e : entries_)
+            indexAdd(e.text);
+    }
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
 }
 
 MenuBar::~MenuBar() {

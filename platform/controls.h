@@ -18,7 +18,7 @@ class Window;
 // The events a user raises on a control. A window connects its handler for one under
 // "<control>_<event>" ("CatList_Click", "Toolbar1_ButtonClick"; "Form_Load" for its form).
 enum class Event { Click, DblClick, KeyDown, KeyPress, MouseDown, MouseMove, Change, ButtonClick,
-                   Load, Unload, Resize };
+                   Load, Unload, Resize, ItemCheck };
 const char *eventName(Event e);
 
 // What comes with an event: a key code, character or mouse button (1 left, 2 right), or
@@ -210,6 +210,8 @@ public:
         bool ticked = false;
     };
     enum class Change { Reset, Inserted, Removed, Ticked, Current };
+    // Entries by their text with surrounding spaces removed, and how many have each.
+    using TrimmedIndex = std::unordered_map<std::string, int>;
 
     ListBox(std::string name, bool sorted, bool checkBoxes = false)
         : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
@@ -247,6 +249,31 @@ public:
     // Reports each change with the index it concerns (-1 for Reset and Current).
     Signal<Change, int> listChanged;
 
+    // Told of every change of the entries with what the change took away, so that the
+    // changes can be taken back (the history of today's list). The current entry is not
+    // an entry's change and is not reported.
+    class EditLog {
+    public:
+        virtual ~EditLog() = default;
+        virtual void inserted(int index) = 0;
+        virtual void removed(int index, Entry entry) = 0;
+        virtual void tickToggled(int index) = 0;
+        // The whole content was replaced (cleared or filled); `before` is what it was,
+        // with its index when the list keeps one.
+        virtual void replaced(std::vector<Entry> before, TrimmedIndex beforeIndex) = 0;
+    };
+    void setEditLog(EditLog *log) { editLog_ = log; }
+
+    // The user ticks or unticks an entry in its tick box: the window's "<list>_ItemCheck"
+    // handler gets the index as code and "1" or "0" as key, and sets the tick; without a
+    // handler the tick is set at once.
+    void tickByUser(int i, bool t);
+
+    // Exchanges the whole content with `entries` and its `index` (as replaced() gave
+    // them), as a clear and fill would, in one step: what taking back a replace needs,
+    // without copying the entries or indexing them again.
+    void swapEntries(std::vector<Entry> &entries, TrimmedIndex &index);
+
 private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
@@ -255,14 +282,15 @@ private:
     bool checkBoxes_;
     std::vector<Entry> entries_;
     int listIndex_ = -1;
-    std::unordered_map<std::string, int> trimmedCounts_;
+    TrimmedIndex trimmedCounts_;
     bool trimmedIndex_ = true;
+    EditLog *editLog_ = nullptr;
 };
 
 struct MenuItem {
     std::string name;
     std::string caption;
-    std::string shortcut; // as "Ctrl+C", "F1"; empty when none
+    std::string shortcut; // as "Ctrl+C", "F1"; empty when none; alternatives joined by "; "
     bool checked = false;
     bool enabled = true;
     bool visible = true;

@@ -189,6 +189,24 @@ void makeFolders(const std::string &path) {
     if (ec) throw errorFromErrno(ec.value() == EEXIST ? ENOTDIR : ec.value(), path);
 }
 
+namespace {
+
+ChangeObserver *changeObserver = nullptr;
+
+void aboutToChange(const std::string &path) {
+    if (changeObserver) changeObserver->beforeChange(path);
+}
+
+} // namespace
+
+ObservedChanges::ObservedChanges(ChangeObserver &observer) : previous_(changeObserver) {
+    changeObserver = &observer;
+}
+
+ObservedChanges::~ObservedChanges() {
+    changeObserver = previous_;
+}
+
 void ensureExists(const std::string &path) {
     // An existing file is left alone: opening it for writing would fail on a read-only
     // file that can still be read, and its content would then be taken for lost.
@@ -198,6 +216,7 @@ void ensureExists(const std::string &path) {
         if (S_ISDIR(st.st_mode)) throw errorFromErrno(EISDIR, path);
         return;
     }
+    aboutToChange(path);
     Fd f{::open(fsPath.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)};
     if (f.fd < 0) throw errorFromErrno(errno, path);
 }
@@ -218,15 +237,19 @@ std::uint64_t length(const std::string &path) {
 }
 
 void remove(const std::string &path) {
+    aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0) throw errorFromErrno(errno, path);
 }
 
 void removeIfExists(const std::string &path) {
+    aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT)
         throw errorFromErrno(errno, path);
 }
 
 void rename(const std::string &from, const std::string &to) {
+    aboutToChange(from);
+    aboutToChange(to);
     if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0)
         throw errorFromErrno(errno, from);
 }
@@ -345,6 +368,7 @@ void syncFolder(const std::string &folder) {
 } // namespace
 
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    aboutToChange(path);
     const auto r = writeTemporary(path, content, write, true);
     if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         const int e = errno;
@@ -361,6 +385,8 @@ void writeAtomicBatch(const std::vector<FileContent> &writes) {
 }
 
 void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write) {
+    for (const auto &w : writes)
+        aboutToChange(w.path);
     std::vector<Replacement> temps;
     temps.reserve(writes.size());
     auto removeTemps = [&](std::size_t from) {

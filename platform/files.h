@@ -143,6 +143,27 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength);
 // machine's memory for nothing.
 constexpr std::size_t MaxRecords = 4'000'000;
 
+// Told before the application changes, creates, removes or renames a file (by any
+// function above), so that what the file held can be kept: the history of changes
+// records each command's changes this way. One observer at a time.
+class ChangeObserver {
+  public:
+    virtual ~ChangeObserver() = default;
+    virtual void beforeChange(const std::string &path) = 0;
+};
+
+// Installs an observer for its own lifetime.
+class ObservedChanges {
+  public:
+    explicit ObservedChanges(ChangeObserver &observer);
+    ~ObservedChanges();
+    ObservedChanges(const ObservedChanges &) = delete;
+    ObservedChanges &operator=(const ObservedChanges &) = delete;
+
+  private:
+    ChangeObserver *previous_;
+};
+
 // A fixed-record file held in memory: read, change, then save it whole and atomically.
 // Opening creates a missing file empty, as random access does. A file of more than
 // MaxRecords records is reported as damaged (BadFileFormat) without being read, and

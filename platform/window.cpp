@@ -20,6 +20,7 @@ const char *eventName(Event e) {
     case Event::Load: return "Load";
     case Event::Unload: return "Unload";
     case Event::Resize: return "Resize";
+    case Event::ItemCheck: return "ItemCheck";
     }
     return "";
 }
@@ -70,7 +71,7 @@ std::string Window::handlerName(const Window &window, const Control &control, Ev
 namespace {
 
 bool isEventName(std::string_view name) {
-    for (int e = static_cast<int>(Event::Click); e <= static_cast<int>(Event::Resize); ++e)
+    for (int e = static_cast<int>(Event::Click); e <= static_cast<int>(Event::ItemCheck); ++e)
         if (name == eventName(static_cast<Event>(e))) return true;
     return false;
 }

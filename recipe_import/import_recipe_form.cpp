@@ -365,19 +365,24 @@ void ImportRecipeForm::save() {
     std::vector<std::string> entries;
     for (const auto &l : lines_)
         if (l.kind != Line::Kind::LeftOut) entries.push_back(l.entry);
-    SavedRecipe saved;
+    auto commit = [&] {
+        const SavedRecipe saved =
+            saveImportedRecipe(s_.dataPath, name, ingredientFileContent(entries),
+                               instructionFileContent(recipe_, InstructionsEd.text(), source_));
+        close();
+        clearReview();
+        AddressEd.setText("");
+        if (s_.saved) s_.saved(saved);
+    };
     try {
-        saved = saveImportedRecipe(s_.dataPath, name, ingredientFileContent(entries),
-                                   instructionFileContent(recipe_, InstructionsEd.text(), source_));
+        if (s_.asStep)
+            s_.asStep(commit);
+        else
+            commit();
     } catch (const files::FileError &e) {
         warn("The recipe " + name + " could not be saved." + std::string(text::CrLf) + text::CrLf +
              e.what());
-        return;
     }
-    close();
-    clearReview();
-    AddressEd.setText("");
-    if (s_.saved) s_.saved(saved);
 }
 
 } // namespace recipe_import

@@ -30,6 +30,9 @@ class ImportRecipeForm : public ui::Window {
         std::function<const catalogue::ItemIndex &()> catalogueIndex;
         // After a save: shows the new recipe selected in the recipe view.
         std::function<void(const SavedRecipe &)> saved;
+        // Runs the save and what follows it as one step that can be taken back (the
+        // application's history); unset, the save simply runs.
+        std::function<void(const std::function<void()> &)> asStep = {};
     };
 
     ImportRecipeForm(platform::Dialogs &dialogs, Services services);

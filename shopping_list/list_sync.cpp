@@ -83,6 +83,11 @@ bool TodayList::pickUpChangesOnDisk() {
     return true;
 }
 
+void TodayList::ownListFile() {
+    stamp_ = files::stampOf(f_.CurrentListFile);
+    base_ = stamp_.exists ? parseListLines(files::readAll(f_.CurrentListFile)) : lines();
+}
+
 void TodayList::mergeFrom(const std::string &path) {
     auto theirs = parseListLines(files::readAll(path));
     writeListFile(); // the list file's own changes first, so the copy merges into them

@@ -47,6 +47,9 @@ public:
     // When the list file changed on disk since this copy last read or wrote it, merges
     // its entries into today's list and writes the result at once. True when it did.
     bool pickUpChangesOnDisk();
+    // The list file was put back by an undo or redo to what this copy had written: it is
+    // taken as this copy's own, not as a change another copy made.
+    void ownListFile();
     // Merges the entries of another file (a sync tool's conflict copy of the list file)
     // as if that file were the list file changed on disk, and writes the result.
     void mergeFrom(const std::string &path);

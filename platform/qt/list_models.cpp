@@ -60,7 +60,7 @@ bool ListBoxModel::setData(const QModelIndex &index, const QVariant &value, int 
     const int row = index.row();
     if (role != Qt::CheckStateRole || !list_.checkBoxes() || row < 0 || row >= list_.count())
         return false;
-    list_.setTicked(row, value.toInt() == Qt::Checked);
+    list_.tickByUser(row, value.toInt() == Qt::Checked);
     return true;
 }
 

@@ -22,8 +22,7 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
         const auto category = text::trim(categoryOf(record));
         const auto item = text::trim(itemOf(record));
         entries_.push_back({std::string(categoryOf(record)), std::string(itemOf(record)),
-                            std::string(category) + text::DegreeSign + ' ' + std::string(item),
-                            text::foldForSearch(item)});
+                            std::string(category) + text::DegreeSign + ' ' + std::string(item)});
     }
     // Sorted once here, so a search keeps this order and never sorts: by name, then by
     // category, as the sorted lists compare; equal-looking names by their bytes.
@@ -33,6 +32,14 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
             return c < 0;
         return a.item != b.item ? a.item < b.item : a.category < b.category;
     });
+    folded_.clear();
+    starts_.clear();
+    starts_.reserve(entries_.size() + 1);
+    for (const auto &e : entries_) {
+        starts_.push_back(folded_.size());
+        folded_ += text::foldForSearch(text::trim(e.item));
+    }
+    starts_.push_back(folded_.size());
 }
 
 std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) const {
@@ -40,12 +47,20 @@ std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) co
     std::vector<const Entry *> found;
     if (wanted.empty()) return found;
     std::vector<const Entry *> within;
-    for (const auto &e : entries_) {
-        const auto at = e.folded.find(wanted);
-        if (at == 0)
-            found.push_back(&e);
-        else if (at != std::string::npos)
-            within.push_back(&e);
+    // Each hit in the names laid end to end belongs to the entry whose name it starts in;
+    // a hit that runs on into the next name is none. After an entry's first hit, the
+    // search goes on from the next name, so each entry is found once, at its first place.
+    const std::string_view names = folded_;
+    std::size_t k = 0;
+    std::size_t at = names.find(wanted);
+    while (at != std::string_view::npos) {
+        while (starts_[k + 1] <= at) ++k;
+        if (at + wanted.size() > starts_[k + 1]) {
+            at = names.find(wanted, at + 1);
+            continue;
+        }
+        (at == starts_[k] ? found : within).push_back(&entries_[k]);
+        at = names.find(wanted, starts_[k + 1]);
     }
     found.insert(found.end(), within.begin(), within.end());
     return found;

@@ -14,7 +14,6 @@ class ItemIndex {
         std::string category; // the stored 30-character fields
         std::string item;
         std::string text;   // as today's list shows it: "Category° Item", no padding
-        std::string folded; // the item's name, trimmed and folded
     };
 
     // From the bytes of category.lst and std_item.lst. Only items whose category is a
@@ -32,6 +31,11 @@ class ItemIndex {
 
   private:
     std::vector<Entry> entries_; // in alphabetical order
+    // The items' names, trimmed and folded, one after the other in the order of entries_:
+    // entry k's name is folded_[starts_[k], starts_[k + 1]). One search runs over all of
+    // them at once instead of over each name apart.
+    std::string folded_;
+    std::vector<std::size_t> starts_;
 };
 
 } // namespace catalogue

@@ -16,6 +16,40 @@ bool lessNoCase(const std::string &a, const std::string &b) {
 
 } // namespace
 
+const std::string &ListBox::text(int i) const {
+    if (!shown_) return entries_.at(static_cast<std::size_t>(i)).text;
+    if (i < 0 || i >= shownCount_) throw std::out_of_range("list entry out of range");
+    return shownText_(i);
+}
+
+bool ListBox::ticked(int i) const {
+    if (!shown_) return entries_.at(static_cast<std::size_t>(i)).ticked;
+    if (i < 0 || i >= shownCount_) throw std::out_of_range("list entry out of range");
+    return false;
+}
+
+void ListBox::showEntries(int n, std::function<const std::string &(int)> textOf) {
+    entries_.clear();
+    trimmedCounts_.clear();
+    shown_ = true;
+    shownCount_ = std::max(0, n);
+    shownText_ = std::move(textOf);
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
+}
+
+void ListBox::takeShownEntries() {
+    if (!shown_) return;
+    std::vector<Entry> taken;
+    taken.reserve(static_cast<std::size_t>(shownCount_));
+    for (int i = 0; i < shownCount_; ++i) taken.push_back({shownText_(i), false});
+    shown_ = false;
+    shownCount_ = 0;
+    shownText_ = nullptr;
+    entries_ = std::move(taken);
+    for (const auto &e : entries_) indexAdd(e.text);
+}
+
 void ListBox::setListIndex(int i) {
     if (i < -1 || i >= count()) i = -1;
     if (listIndex_ == i) return;
@@ -28,6 +62,7 @@ std::string ListBox::currentText() const {
 }
 
 int ListBox::addItem(std::string t, bool tick) {
+    takeShownEntries();
     int at = count();
     if (sorted_) {
         auto pos = std::upper_bound(
@@ -41,6 +76,7 @@ int ListBox::addItem(std::string t, bool tick) {
 
 void ListBox::addItems(std::vector<Entry> batch) {
     if (batch.empty()) return;
+    takeShownEntries();
     if (!entries_.empty()) {
         for (auto &e : batch)
             addItem(std::move(e.text), e.ticked);
@@ -60,6 +96,7 @@ void ListBox::addItems(std::vector<Entry> batch) {
 }
 
 void ListBox::insertItem(int index, std::string t, bool tick) {
+    takeShownEntries();
     index = std::clamp(index, 0, count());
     indexAdd(t);
     entries_.insert(entries_.begin() + index, Entry{std::move(t), tick});
@@ -69,6 +106,7 @@ void ListBox::insertItem(int index, std::string t, bool tick) {
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) return;
+    takeShownEntries();
     indexRemove(entries_[static_cast<std::size_t>(index)].text);
     entries_.erase(entries_.begin() + index);
     if (listIndex_ == index)
@@ -79,6 +117,9 @@ void ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+    shown_ = false;
+    shownCount_ = 0;
+    shownText_ = nullptr;
     entries_.clear();
     trimmedCounts_.clear();
     listIndex_ = -1;
@@ -86,6 +127,11 @@ void ListBox::clear() {
 }
 
 bool ListBox::containsTrimmed(std::string_view t) const {
+    if (shown_) {
+        for (int i = 0; i < shownCount_; ++i)
+            if (text::trim(shownText_(i)) == text::trim(t)) return true;
+        return false;
+    }
     if (!trimmedIndex_)
         return std::any_of(entries_.begin(), entries_.end(), [wanted = text::trim(t)](auto &e) {
             return text::trim(e.text) == wanted;
@@ -111,6 +157,7 @@ void ListBox::indexRemove(const std::string &t) {
 }
 
 void ListBox::setTicked(int i, bool t) {
+    takeShownEntries();
     auto &e = entries_.at(static_cast<std::size_t>(i));
     if (e.ticked == t) return;
     e.ticked = t;

@@ -216,10 +216,17 @@ public:
 
     bool sorted() const { return sorted_; }
     bool checkBoxes() const { return checkBoxes_; }
-    int count() const { return static_cast<int>(entries_.size()); }
-    const std::string &text(int i) const { return entries_.at(static_cast<std::size_t>(i)).text; }
-    bool ticked(int i) const { return entries_.at(static_cast<std::size_t>(i)).ticked; }
+    int count() const { return shown_ ? shownCount_ : static_cast<int>(entries_.size()); }
+    const std::string &text(int i) const;
+    bool ticked(int i) const;
+    // The entries the list holds itself: none while it shows entries held elsewhere.
     const std::vector<Entry> &entries() const { return entries_; }
+
+    // Shows `count` entries held elsewhere (a search's results), in that order, each text
+    // asked of `textOf` only when read: filling the list costs nothing per entry, however
+    // many there are. Any other change of the list first takes them in as its own; clear()
+    // ends it. Entries shown so are never ticked and never sorted again.
+    void showEntries(int count, std::function<const std::string &(int)> textOf);
 
     // The current (highlighted) entry, -1 when none.
     int listIndex() const { return listIndex_; }
@@ -250,10 +257,15 @@ public:
 private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
+    // Copies the entries shown from elsewhere into the list's own.
+    void takeShownEntries();
 
     bool sorted_;
     bool checkBoxes_;
     std::vector<Entry> entries_;
+    bool shown_ = false;
+    int shownCount_ = 0;
+    std::function<const std::string &(int)> shownText_;
     int listIndex_ = -1;
     std::unordered_map<std::string, int> trimmedCounts_;
     bool trimmedIndex_ = true;

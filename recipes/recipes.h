@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "recipes/recipe_listing.h"
 #include "shopping_list/today_list.h"
 
 #include <string>
@@ -84,6 +85,8 @@ class Recipes {
     RecipeState s_;
     platform::Dialogs &dialogs_;
     shopping_list::TodayList &today_;
+    RecipeListing listing_;
+    unsigned long File1Version_ = 0; // the listing File1 holds
 };
 
 // The recipe names of a folder listing, sorted as File1 shows them.

@@ -136,7 +136,7 @@ bool ListBox::containsTrimmed(std::string_view t) const {
         return std::any_of(entries_.begin(), entries_.end(), [wanted = text::trim(t)](auto &e) {
             return text::trim(e.text) == wanted;
         });
-    return trimmedCounts_.find(std::string(text::trim(t))) != trimmedCounts_.end();
+    return trimmedCounts_.contains(text::trim(t));
 }
 
 void ListBox::setTrimmedIndex(bool on) {
@@ -147,13 +147,12 @@ void ListBox::setTrimmedIndex(bool on) {
 }
 
 void ListBox::indexAdd(const std::string &t) {
-    if (trimmedIndex_) ++trimmedCounts_[std::string(text::trim(t))];
+    if (trimmedIndex_) trimmedCounts_.add(text::trim(t));
 }
 
 void ListBox::indexRemove(const std::string &t) {
     if (!trimmedIndex_) return;
-    auto it = trimmedCounts_.find(std::string(text::trim(t)));
-    if (it != trimmedCounts_.end() && --it->second == 0) trimmedCounts_.erase(it);
+    trimmedCounts_.remove(text::trim(t));
 }
 
 void ListBox::setTicked(int i, bool t) {

@@ -3,6 +3,8 @@
 // headless front end reads them. No Qt here.
 #pragma once
 
+#include "platform/trimmed_counts.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -267,7 +269,7 @@ private:
     int shownCount_ = 0;
     std::function<const std::string &(int)> shownText_;
     int listIndex_ = -1;
-    std::unordered_map<std::string, int> trimmedCounts_;
+    TrimmedCounts trimmedCounts_;
     bool trimmedIndex_ = true;
 };
 

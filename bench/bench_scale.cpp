@@ -64,11 +64,15 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     table.set("find keystroke, one common letter", column, widest.summary(), "< 5 ms");
     table.set("  most results of one keystroke", column, std::to_string(mostResults));
 
-    bench::Timings recipeView, itemView;
-    for (int run = 0; run < 7; ++run) {
-        recipeView.time([&] { screen.menu.choose("mu_ShowRecipeCollection"); });
+    // The first time, the recipe files are listed from the folder.
+    bench::Timings firstRecipeView, recipeView, itemView;
+    for (int run = 0; run < 8; ++run) {
+        (run == 0 ? firstRecipeView : recipeView).time([&] {
+            screen.menu.choose("mu_ShowRecipeCollection");
+        });
         itemView.time([&] { screen.menu.choose("mu_ShowItemLists"); });
     }
+    table.set("recipe view shown, first time", column, firstRecipeView.summary());
     table.set("recipe view shown", column, recipeView.summary(), "< 20 ms");
     table.set("item view shown", column, itemView.summary(), "< 16 ms");
     table.set("  recipes listed", column, std::to_string(screen.File1.count()));

@@ -16,8 +16,7 @@ bool lessNoCase(const std::string &a, const std::string &b) {
 
 } // namespace
 
-const std::string &ListBox::text(int i) const {
-    if (!shown_) return entries_.at(static_cast<std::size_t>(i)).text;
+const std::string &ListBox::shownText(int i) const {
     if (i < 0 || i >= shownCount_) throw std::out_of_range("list entry out of range");
     return shownText_(i);
 }

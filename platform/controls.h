@@ -219,7 +219,9 @@ public:
     bool sorted() const { return sorted_; }
     bool checkBoxes() const { return checkBoxes_; }
     int count() const { return shown_ ? shownCount_ : static_cast<int>(entries_.size()); }
-    const std::string &text(int i) const;
+    const std::string &text(int i) const {
+        return shown_ ? shownText(i) : entries_.at(static_cast<std::size_t>(i)).text;
+    }
     bool ticked(int i) const;
     // The entries the list holds itself: none while it shows entries held elsewhere.
     const std::vector<Entry> &entries() const { return entries_; }
@@ -259,6 +261,7 @@ public:
 private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
+    const std::string &shownText(int i) const;
     // Copies the entries shown from elsewhere into the list's own.
     void takeShownEntries();
 

@@ -43,10 +43,13 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
         if (n.size() > extension.size() && n.ends_with(extension)) names.push_back(n);
     // As a file list shows them: without regard to case, then by the exact bytes so that
     // names differing only in case keep one order.
-    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+    const auto byName = [](const std::string &a, const std::string &b) {
         const int c = text::compareNoCase(a, b);
         return c != 0 ? c < 0 : a < b;
-    });
+    };
+    // A folder listing comes mostly in that order already: one pass checks it.
+    if (!std::is_sorted(names.begin(), names.end(), byName))
+        std::sort(names.begin(), names.end(), byName);
     return names;
 }
 

@@ -41,7 +41,10 @@ class Recipes {
   public:
     Recipes(RecipeView view, RecipeState state, platform::Dialogs &dialogs,
             shopping_list::TodayList &today)
-        : v_(view), s_(state), dialogs_(dialogs), today_(today) {}
+        : v_(view), s_(state), dialogs_(dialogs), today_(today) {
+        // File1 is refilled whole from the folder and never tested for duplicates.
+        v_.File1.setTrimmedIndex(false);
+    }
 
     // Recipe files.
     void ReadMac(const std::string &name);

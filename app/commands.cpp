@@ -57,7 +57,7 @@ void MainScreen::connectHandlers() {
     connect("MU_TT_Click", [this] { toggleToolTips(); });
 
     // Recipes: the menu items and the picture buttons of the recipe view run the same
-    // commands; the web buttons run their menu items' commands once those exist.
+    // commands (the web buttons' are with the web commands).
     connect("File1_Click", [this] { recipes.File1_Click(); });
     connect("File1_KeyDown", [this](ui::EventArgs &a) { File1_KeyDown(a.code); });
     connect("File1_MouseDown", [this](ui::EventArgs &a) { File1_MouseDown(a.code); });
@@ -71,9 +71,7 @@ void MainScreen::connectHandlers() {
     for (const char *name : {"mu_GetIngredientList_Click", "RunMacro_Click"})
         connect(name, [this] { recipes.getIngredientList(); });
     connect("mu_ReNameRecipe_Click", [this] { recipes.renameRecipe(); });
-    connect("btn_Web1_Click", [this] { menu.choose("mu_MakeWebPage"); });
-    connect("btn_WebIndex_Click", [this] { menu.choose("mu_MakeWebAll"); });
-    connect("btn_PageStyle_Click", [this] { menu.choose("mu_Configuration"); });
+    connect("mu_ImportRecipe_Click", [this] { ImportRecipeForm.open(); });
 
     connect("mu_SelectList_Click", [this] { today.selectList(); });
     connect("mu_ClearList_Click", [this] { today.clearList(); });
@@ -100,6 +98,8 @@ void MainScreen::connectHandlers() {
     connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
     connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
     connect("mu_PrintPreview_Click", [this] { output.mu_PrintPreview_Click(recipeView()); });
+    connect("mu_ListToPhone_Click", [this] { phone.mu_ListToPhone_Click(); });
+    connect("mu_MakePhonePage_Click", [this] { phone.mu_MakePhonePage_Click(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {
@@ -183,4 +183,19 @@ void MainScreen::File1_MouseDown(int button) {
 
 void MainScreen::EditorBox_Change() {
     g.RecipeTextChanged = true;
+    saveInstructionsSoon();
+}
+
+bool MainScreen::dropped(const std::string &address) {
+    if (!recipe_import::ImportRecipeForm::isImportable(address)) return false;
+    ImportRecipeForm.open(address);
+    return true;
+}
+
+void MainScreen::importSaved(const recipe_import::SavedRecipe &saved) {
+    if (recipeView())
+        recipes.refreshFile1();
+    else
+        showRecipeCollection();
+    recipes.selectRecipe(saved.name);
 }

@@ -106,7 +106,7 @@ void MainScreen::toggleToolTips() {
     const bool on = !menu.item("MU_TT").checked;
     menu.setChecked("MU_TT", on);
     if (!on) ClearToolTips();
-    rereadThenWrite(cfg::ToolTips, on);
+    config_file::storeFlag(g.DataPath, config, cfg::ToolTips, on);
     if (on) {
         platform_.dialogs.message(
             {"The Tool Tips will reappear the next time you start the program.", "Tool Tips On",

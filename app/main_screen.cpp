@@ -10,11 +10,18 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
       recipes({File1, EditorBox, TmpList, StatusBar1, menu},
               {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
               platform.dialogs, today),
-      output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      output({TmpList, EditorBox, form, menu},
+             {g.DataPath, g.CurrentListName, g.HostName, g.CurrentRecipe, config}, platform,
+             [this] { SaveConfig(); }),
+      phone(TmpList, g, config, platform),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);
                }),
+      ImportRecipeForm(platform.dialogs,
+                       {platform.forms, platform.downloader, g.DataPath, recipes,
+                        [this]() -> const catalogue::ItemIndex & { return FindForm.index(); },
+                        [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); }}),
       webPages({File1, form}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config}, platform.dialogs,
                [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
@@ -28,8 +35,10 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     connectWebHandlers();
     addWindow(GC_QM_Splash);
     addWindow(FindForm);
+    addWindow(ImportRecipeForm);
     addWindow(styleWindow);
     addWindow(output.preview);
+    addWindow(phone.PhoneForm);
 }
 
 void MainScreen::buildControls() {
@@ -109,6 +118,7 @@ void MainScreen::buildMenus() {
     m.add(file, "mu_PrintRecipe", "Print Recipe");
     m.add(file, "mu_PrintPreview", "Print Preview", "Ctrl+Shift+P");
     m.add(file, "mu_ClipBoard", "Copy Current List to Clipboard");
+    m.add(file, "mu_ListToPhone", "Show List on Phone", "Ctrl+Shift+Q");
     m.add(file, "mu_ClipNotes", "Copy Current Recipe Notes to Clipboard");
     m.separator(file, "line76");
     m.add(file, "MU_Import", "Import");
@@ -139,11 +149,13 @@ void MainScreen::buildMenus() {
     m.add(recipes, "mu_SaveIngredientList", "Save Ingredient List");
     m.add(recipes, "mu_GetIngredientList", "Get Ingredient List");
     m.add(recipes, "mu_ReNameRecipe", "Re-Name a Recipe");
+    m.add(recipes, "mu_ImportRecipe", "Import Recipe from Web Page...", "Ctrl+Shift+I");
     m.separator(recipes, "line59683");
     m.add(recipes, "mu_MakeWebPage", "Make Single Web Page");
     m.add(recipes, "mu_MakeWebAll", "Make Index, Do Not Change Page Style ");
     m.add(recipes, "mu_CurrentToAll", "Make Index, Apply Current Style to All");
     m.add(recipes, "mu_MakeAll", "Make Pages and Index for All Recipes");
+    m.add(recipes, "mu_MakePhonePage", "Make Phone Page of Today's List");
 
     auto *options = &m.add(nullptr, "MU_Options", "Options");
     m.add(options, "mu_Configuration", "Adjust Web Page Style");

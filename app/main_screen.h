@@ -9,9 +9,11 @@
 #include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "output/output_commands.h"
+#include "output/phone_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
+#include "recipe_import/import_recipe_form.h"
 #include "recipes/recipes.h"
 #include "settings/config_record.h"
 #include "settings/globals.h"
@@ -64,9 +66,13 @@ class MainScreen : public ui::Window {
     exchange::Exchange exchange;
     recipes::Recipes recipes;
     output::Output output;
+    // Today's list on a phone: its codes in PhoneForm, and its phone page.
+    output::Phone phone;
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;
+    // "Import Recipe from Web Page...": a recipe read from a page, reviewed, then saved.
+    recipe_import::ImportRecipeForm ImportRecipeForm;
     web::WebPages webPages;
     // The web page style window, shown modally by "Adjust Web Page Style".
     ConfigForm styleWindow;
@@ -97,6 +103,9 @@ class MainScreen : public ui::Window {
     void File1_KeyDown(int keyCode);
     void File1_MouseDown(int button);
     void EditorBox_Change();
+    // A file or address dropped on the window: a web page (.html, .htm, http, https) is
+    // imported as a recipe. False when it is not one.
+    bool dropped(const std::string &address);
 
     // Commands that serve both views tell them apart by whether File1 is shown, which it
     // is exactly when its frame is.
@@ -115,6 +124,15 @@ class MainScreen : public ui::Window {
     void ClearToolTips();
     void SaveConfig();
 
+    // --- Saving as you go and changes on disk (shared_folder.cpp) ---
+    // Looks at the data files now, as a notice of a change on disk makes it do: merges
+    // today's list, conflict copies of it, reloads the catalogue and the recipes that
+    // changed. True when anything was brought in from disk.
+    bool pickUpChangesOnDisk();
+    // Called whenever data changed on disk has replaced what the window held: what was
+    // done before can no longer be undone over it.
+    std::function<void()> onDataReloadedFromDisk;
+
   private:
     void buildControls();
     void buildMenus();
@@ -129,16 +147,37 @@ class MainScreen : public ui::Window {
     const char *toolbarMenuItem(const std::string &key) const;
     void showItemLists();
     void showRecipeCollection();
+    // After an import: the new recipe selected in the recipe view, as New Recipe leaves it.
+    void importSaved(const recipe_import::SavedRecipe &saved);
     void toggleBoldFonts();
     void toggleToolbar();
     void toggleToolTips();
     void LoadConfig();
     void setOptionChecks();
-    void rereadThenWrite(cfg::Field field, bool value);
     void leaveAfterSavingList();
     // Writes typed instructions before the program ends; false when they could not be
     // written and the user chose to stay.
     bool saveInstructionsBeforeLeaving();
+
+    // Saving as you go and changes on disk (shared_folder.cpp).
+    void keepInStepWithDisk();
+    void watchDataFiles();
+    void saveListInBackground();
+    void saveInstructionsSoon();
+    void saveInstructionsInBackground();
+    void mergeConflictCopies();
+    bool reloadChangedCatalogue();
+    bool reloadChangedRecipes();
+    void dataReloadedFromDisk();
+    struct DiskState {
+        files::Stamp categories, items;
+        unsigned long catalogueChanges = 0; // the catalogue's own count when last looked
+        std::string instructionsOf;         // the recipe whose instruction file `instructions` is
+        files::Stamp instructions;
+        std::vector<std::string> declinedCopies; // conflict copies the user chose to keep
+        bool reportedFailure = false;            // one report while background saves fail
+        bool looking = false;                    // a look at the files is under way
+    } disk_;
 
     platform::Platform &platform_;
     std::string applicationFolder_;

@@ -2,9 +2,11 @@
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
 #include "catalogue/data_setup.h"
+#include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
+#include "settings/moved_paths.h"
 
 #include <cstdio>
 
@@ -20,6 +22,8 @@ std::string dateText(const platform::Date &d) {
 
 void MainScreen::LoadConfig() {
     config = config_file::load(g.DataPath);
+    // Paths written on a computer where the shared data folder lies elsewhere.
+    moved_paths::relocate(config, g.DataPath);
     if (config.flagIs(cfg::ToolTips, 'N')) ClearToolTips();
 }
 
@@ -31,12 +35,6 @@ void MainScreen::SaveConfig() {
     put(cfg::WinWidth, form.width());
     put(cfg::WinTop, form.top());
     put(cfg::WinLeft, form.left());
-    config_file::save(g.DataPath, config);
-}
-
-void MainScreen::rereadThenWrite(cfg::Field field, bool value) {
-    config = config_file::load(g.DataPath);
-    config.setField(field, value ? "Y" : "N");
     config_file::save(g.DataPath, config);
 }
 
@@ -89,6 +87,7 @@ void MainScreen::Form_Load() {
     for (const char *name : recipeViewMenuItems)
         menu.setEnabled(name, false);
     Form_Resize();
+    keepInStepWithDisk();
 }
 
 void MainScreen::setOptionChecks() {
@@ -142,11 +141,10 @@ std::vector<std::string> MainScreen::endUnattended() {
     auto attempt = [&](const std::string &what, const std::function<void()> &save) {
         try {
             save();
-        } catch (const files::FileError &e) {
-            failures.push_back(what + " not saved: error " + std::to_string(e.number()) + " " +
-                               e.description());
-        } catch (const std::exception &e) {
-            failures.push_back(what + " not saved: " + e.what());
+        } catch (...) {
+            const errors::Report report = errors::reportOfCurrent();
+            failures.push_back(what + " not saved: error " + std::to_string(report.number) + " " +
+                               report.description);
         }
     };
     attempt("recipe instructions " + recipes.instructionFile(g.CurrentRecipe),

@@ -46,12 +46,13 @@ class FindWindow : public ui::Window {
     void addCurrent();
     void showCurrent();
 
-  private:
-    void keyDown(int code);
-    void moveCurrent(int by);
     // The index, built again when the catalogue has changed since it was built, by a
     // command or on disk.
     const ItemIndex &index();
+
+  private:
+    void keyDown(int code);
+    void moveCurrent(int by);
     bool indexCurrent() const;
     // After a change of the catalogue, the results are searched again so no removed item
     // is added; the current result stays current while it exists.

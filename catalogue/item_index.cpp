@@ -26,7 +26,8 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
         const auto category = text::trim(categoryOf(record));
         const auto item = text::trim(itemOf(record));
         entries_.push_back({std::string(categoryOf(record)), std::string(itemOf(record)),
-                            std::string(category) + text::DegreeSign + ' ' + std::string(item)});
+                            std::string(category) + text::DegreeSign + ' ' + std::string(item),
+                            {}});
     }
     // Sorted once here, so a search keeps this order and never sorts: by name, then by
     // category, as the sorted lists compare; equal-looking names by their bytes. The
@@ -63,9 +64,12 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
     starts_.reserve(entries_.size() + 1);
     for (const auto &e : entries_) {
         starts_.push_back(folded_.size());
-        folded_ += text::foldForSearch(text::trim(e.item));
+        const std::string name = text::foldForSearch(text::trim(e.item));
+        folded_.insert(folded_.end(), name.begin(), name.end());
     }
     starts_.push_back(folded_.size());
+    for (std::size_t k = 0; k < entries_.size(); ++k)
+        entries_[k].folded = {folded_.data() + starts_[k], starts_[k + 1] - starts_[k]};
 }
 
 std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) const {
@@ -76,7 +80,7 @@ std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) co
     // Each hit in the names laid end to end belongs to the entry whose name it starts in;
     // a hit that runs on into the next name is none. After an entry's first hit, the
     // search goes on from the next name, so each entry is found once, at its first place.
-    const std::string_view names = folded_;
+    const std::string_view names(folded_.data(), folded_.size());
     std::size_t k = 0;
     std::size_t at = names.find(wanted);
     while (at != std::string_view::npos) {

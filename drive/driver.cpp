@@ -93,6 +93,9 @@ void Driver::execute(const Words &w) {
     if (cmd == "move") return move(w);
     if (cmd == "type") return type(w);
     if (cmd == "hover") return hover(w);
+    if (cmd == "drop") return drop(w);
+    if (cmd == "wait") return wait(w);
+    if (cmd == "disk") return disk(w);
     throw DriverError("unknown command: " + cmd);
 }
 
@@ -212,12 +215,25 @@ int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
 }
 
 void Driver::click(const Words &w, bool doubleClick) {
-    need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF");
+    if (!doubleClick && w.size() == 2) return clickButton(w[1].text);
+    need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF | click BUTTON");
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");
     l.setListIndex(entryIndex(l, w[2]));
     l.raise(ui::Event::Click);
     if (doubleClick) l.raise(ui::Event::DblClick);
+}
+
+// A button of a window the main window opens, clicked as a person clicks it: a hidden or
+// disabled one cannot be.
+void Driver::clickButton(const std::string &name) {
+    auto *b = dynamic_cast<ui::Button *>(findControl(name));
+    if (!b || dynamic_cast<ui::CheckBox *>(b)) throw DriverError("no button " + name);
+    if (!shown(*b)) throw DriverError("click: " + name + " is hidden");
+    if (!b->enabled()) throw DriverError("click: " + name + " is disabled");
+    if (!b->handles(ui::Event::Click)) throw DriverError("not yet supported: click " + name);
+    b->raise(ui::Event::Click);
+    ended_ = app().ended();
 }
 
 void Driver::rightClick(const Words &w) {
@@ -275,6 +291,15 @@ void Driver::type(const Words &w) {
 void Driver::hover(const Words &w) {
     need(w, 2, "hover NAME");
     control(w[1].text).raise(ui::Event::MouseMove);
+}
+
+void Driver::drop(const Words &w) {
+    need(w, 2, "drop \"path or address\"");
+    const std::string what = headless::toApp(w[1].text);
+    // A relative path is one in APPDIR, as the file dialogs' answers are.
+    const bool relative = !what.starts_with('/') && what.find("://") == std::string::npos;
+    if (!app().dropped(relative ? app().g.DataPath + what : what))
+        throw DriverError("drop: the window does not take " + w[1].text);
 }
 
 void Driver::answer(const Words &w) {

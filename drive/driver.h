@@ -30,6 +30,7 @@ private:
     void toolbar(const Words &w);
     void button(const Words &w);
     void click(const Words &w, bool doubleClick);
+    void clickButton(const std::string &name);
     void rightClick(const Words &w);
     void key(const Words &w, bool down, bool press);
     void tick(const Words &w);
@@ -39,6 +40,10 @@ private:
     void environment(const Words &w);
     void type(const Words &w);
     void hover(const Words &w);
+    void drop(const Words &w);
+    // Time passing and changes on disk (disk_commands.cpp).
+    void wait(const Words &w);
+    void disk(const Words &w);
 
     // Queries.
     void show(const Words &w);
@@ -47,6 +52,7 @@ private:
     void showConfig();
     void showGlobals();
     void showPreview();
+    void showCode(const std::string &name);
 
     // Helpers.
     MainScreen &app();

@@ -17,8 +17,6 @@ using namespace qtui;
 
 namespace {
 
-const char *ModelProperty = "grocellaControl";
-
 QColor qtColour(long c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
                   static_cast<int>((c >> 16) & 0xFF));
@@ -37,18 +35,23 @@ QPixmap fitted(const std::string &path, QSize size) {
 
 } // namespace
 
+template <typename W> W *ConfigFormView::tracked(W *widget) {
+    widget->installEventFilter(this);
+    return widget;
+}
+
 ConfigFormView::ConfigFormView(ConfigForm &form)
     : FormView(form, nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form_(form) {
-    scale_ = {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
+    const TwipsScale scale{static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
+    binder_ = std::make_unique<Binder>(form_, this, scale);
     auto *bar = new QMenuBar(this);
-    menu_ = std::make_unique<MenuBinding>(form_.menu, bar, life_,
-                                          [this](const std::string &n) { form_.menu.choose(n); });
+    binder_->menu(bar);
     const int barHeight = bar->sizeHint().height();
     // The window's outer size is fixed; inside it, the menu bar and the client area.
     const ui::Form &f = form_.form;
-    const QSize inside(scale_.x(f.width() - 2 * f.borderWidth),
-                       scale_.y(f.height() - 2 * f.borderWidth - f.captionHeight - f.menuHeight));
+    const QSize inside(scale.x(f.width() - 2 * f.borderWidth),
+                       scale.y(f.height() - 2 * f.borderWidth - f.captionHeight - f.menuHeight));
     bar->setGeometry(0, 0, inside.width(), barHeight);
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -57,11 +60,14 @@ ConfigFormView::ConfigFormView(ConfigForm &form)
     client_->installEventFilter(this);
     setFixedSize(inside.width(), barHeight + inside.height());
 
-    auto *sample = label(form_.Label1);
+    // The sample shows the chosen font and colours.
+    auto *sample = tracked(new QLabel(client_));
+    sample->setTextFormat(Qt::PlainText);
     sample->setAlignment(Qt::AlignCenter);
     sample->setAutoFillBackground(true);
     sample->setFrameShape(QFrame::Box);
-    bind(form_.Label1, sample, [this, sample] {
+    binder_->bind(form_.Label1, sample, {}, [this, sample] {
+        sample->setText(toQt(form_.Label1.caption()));
         QPalette p = sample->palette();
         p.setColor(QPalette::Window, qtColour(form_.Label1.backColor()));
         p.setColor(QPalette::WindowText, qtColour(form_.Label1.foreColor()));
@@ -71,15 +77,15 @@ ConfigFormView::ConfigFormView(ConfigForm &form)
          {&form_.FontSelect, &form_.FontColorSelect, &form_.BGColorSelect, &form_.BackGraphicSelect,
           &form_.TopGraphicSelect, &form_.SideGraphicSelect, &form_.PageWidthLess,
           &form_.PageWidthMore, &form_.PreviewPage, &form_.SaveConfig})
-        button(*b);
+        binder_->button(*b, tracked(new QPushButton(client_)));
     for (ui::Picture *p : {&form_.BackGraphic, &form_.TopGraphic, &form_.SideGraphic})
         picture(*p);
     for (ui::CheckBox *c : {&form_.UseBackgraphicCheck, &form_.UseTopGraphicCheck,
                             &form_.UseSideGraphicCheck, &form_.IncListCheck})
-        checkBox(*c);
-    label(form_.Label2);
-    label(form_.PageWidth)->setAlignment(Qt::AlignCenter);
-    auto *helper = label(form_.Helper);
+        binder_->checkBox(*c, tracked(new QCheckBox(client_)));
+    binder_->label(form_.Label2, tracked(new QLabel(client_)));
+    binder_->label(form_.PageWidth, tracked(new QLabel(client_)))->setAlignment(Qt::AlignCenter);
+    auto *helper = binder_->label(form_.Helper, tracked(new QLabel(client_)));
     helper->setWordWrap(true);
     helper->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     helper->setFrameShape(QFrame::Panel);
@@ -88,57 +94,17 @@ ConfigFormView::ConfigFormView(ConfigForm &form)
         auto *l = new QFrame(client_);
         l->setFrameShape(QFrame::HLine);
         l->setFrameShadow(QFrame::Sunken);
-        bind(*line, l);
+        binder_->bind(*line, tracked(l));
     }
 }
 
-void ConfigFormView::bind(ui::Control &model, QWidget *widget, std::function<void()> refresh) {
-    widget->setObjectName(QString::fromStdString(model.name()));
-    widget->setProperty(ModelProperty, QVariant::fromValue(static_cast<void *>(&model)));
-    widget->installEventFilter(this);
-    auto binding = std::make_unique<ControlBinding>(model, widget, scale_);
-    ControlBinding *b = binding.get();
-    bindings_.push_back(std::move(binding));
-    auto apply = [b, refresh] {
-        b->apply();
-        if (refresh) refresh();
-    };
-    observe(model.changed, life_, apply);
-    apply();
-}
-
-void ConfigFormView::button(ui::Button &model) {
-    auto *b = new QPushButton(client_);
-    QObject::connect(b, &QPushButton::clicked, b, [&model] { model.raise(ui::Event::Click); });
-    bind(model, b, [&model, b] { b->setText(toQt(model.caption())); });
-}
-
-void ConfigFormView::checkBox(ui::CheckBox &model) {
-    auto *c = new QCheckBox(client_);
-    QObject::connect(c, &QCheckBox::clicked, c, [&model](bool checked) {
-        model.setChecked(checked);
-        model.raise(ui::Event::Click);
-    });
-    bind(model, c, [&model, c] {
-        c->setText(toQt(model.caption()));
-        c->setChecked(model.checked());
-    });
-}
-
-QLabel *ConfigFormView::label(ui::Label &model) {
-    auto *l = new QLabel(client_);
-    l->setTextFormat(Qt::PlainText);
-    bind(model, l, [&model, l] { l->setText(toQt(model.caption())); });
-    return l;
-}
-
 void ConfigFormView::picture(ui::Picture &model) {
-    auto *l = new QLabel(client_);
+    auto *l = tracked(new QLabel(client_));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     auto shown = std::make_shared<std::string>("\n"); // no path ever looks like this
-    bind(model, l, [&model, l, shown] {
+    binder_->bind(model, l, {}, [&model, l, shown] {
         if (*shown == model.picture()) return;
         *shown = model.picture();
         l->setPixmap(fitted(model.picture(), l->contentsRect().size()));
@@ -154,11 +120,10 @@ bool ConfigFormView::eventFilter(QObject *watched, QEvent *event) {
         const auto *move = dynamic_cast<QMouseEvent *>(event);
         const QPoint at =
             move ? move->position().toPoint() : client_->mapFromGlobal(QCursor::pos());
-        if (!client_->childAt(at)) form_.form.raise(ui::Event::MouseMove);
+        if (!client_->childAt(at)) binder_->raise(form_.form, ui::Event::MouseMove);
     } else if (type == QEvent::Enter) {
-        if (auto *model =
-                static_cast<ui::Control *>(watched->property(ModelProperty).value<void *>()))
-            model->raise(ui::Event::MouseMove);
+        if (ui::Control *model = Binder::control(watched))
+            binder_->raise(*model, ui::Event::MouseMove);
     }
     return FormView::eventFilter(watched, event);
 }

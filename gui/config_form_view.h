@@ -3,16 +3,11 @@
 // load them, and the help line that follows the mouse pointer.
 #pragma once
 
-#include "platform/qt/control_binding.h"
-#include "platform/qt/menu_binding.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/qt_forms.h"
 #include "web/config_form.h"
 
-#include <QPointer>
-
-#include <functional>
 #include <memory>
-#include <vector>
 
 class QLabel;
 
@@ -26,20 +21,13 @@ class ConfigFormView : public qtui::FormView {
     bool eventFilter(QObject *watched, QEvent *event) override;
 
   private:
-    // Binds `widget` to `model`: place, font, visibility, the pointer moving over it, and
-    // whatever `refresh` shows of the model on each change.
-    void bind(ui::Control &model, QWidget *widget, std::function<void()> refresh = {});
-    void button(ui::Button &model);
-    void checkBox(ui::CheckBox &model);
-    QLabel *label(ui::Label &model);
+    // Each control's widget in the client area, bound, telling when the pointer enters it.
+    template <typename W> W *tracked(W *widget);
     void picture(ui::Picture &model);
 
     ConfigForm &form_;
     QWidget *client_ = nullptr;
-    qtui::TwipsScale scale_;
-    qtui::Lifetime life_ = std::make_shared<int>(0);
-    std::unique_ptr<qtui::MenuBinding> menu_;
-    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
+    std::unique_ptr<qtui::Binder> binder_;
 };
 
 } // namespace gui

@@ -1,8 +1,6 @@
 #include "gui/find_window_view.h"
 
 #include "platform/qt/bound_list_view.h"
-#include "platform/qt/list_models.h"
-#include "platform/qt/qt_text.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -23,69 +21,36 @@ constexpr int KeyEnter = 13, KeyEscape = 27, KeyUp = 38, KeyDown = 40;
 
 FindWindowView::FindWindowView(catalogue::FindWindow &window, QWidget *parent)
     : FormView(window, parent, Qt::Tool), find_(window) {
+    TwipsScale scale;
     if (QScreen *screen = QGuiApplication::primaryScreen())
-        scale_ = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
-    resize(scale_.x(window.form.width()), scale_.y(window.form.height()));
+        scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
+    binder_ = std::make_unique<Binder>(find_, this, scale);
+    resize(scale.x(window.form.width()), scale.y(window.form.height()));
+    // The box lays its controls out itself; the model gives what each shows.
+    const BindOptions laidOut{.geometry = false};
 
     auto *layout = new QVBoxLayout(this);
     field_ = new QLineEdit(this);
     field_->setClearButtonEnabled(true);
-    if (find_.FindEd.maxLength > 0) field_->setMaxLength(static_cast<int>(find_.FindEd.maxLength));
-    field_->setText(toQt(find_.FindEd.text()));
-    QObject::connect(field_, &QLineEdit::textChanged, field_, [this](const QString &t) {
-        const std::string typed = fromQt(t);
-        if (typed == find_.FindEd.text()) return; // set from the model
-        find_.FindEd.setText(typed);
-        find_.FindEd.raise(ui::Event::Change);
-    });
-    bind(find_.FindEd, field_, [this] {
-        if (fromQt(field_->text()) != find_.FindEd.text())
-            field_->setText(toQt(find_.FindEd.text()));
-    });
+    binder_->lineEdit(find_.FindEd, field_, laidOut);
     field_->installEventFilter(this);
     layout->addWidget(field_);
 
-    auto *count = new QLabel(this);
-    count->setTextFormat(Qt::PlainText);
-    bind(find_.FindLabel, count,
-         [this, count] { count->setText(toQt(find_.FindLabel.caption())); });
-    layout->addWidget(count);
+    layout->addWidget(binder_->label(find_.FindLabel, new QLabel(this), laidOut));
 
-    auto *list = new BoundListView(find_.FindList, this);
-    list->setModel(new ListBoxModel(find_.FindList, life_, list));
-    observe(find_.FindList.listChanged, life_, [list](ui::ListBox::Change c, int) {
-        list->showCurrent(c == ui::ListBox::Change::Current);
-    });
+    auto *list = binder_->listView(find_.FindList, this, laidOut);
     list->installEventFilter(this);
-    bind(find_.FindList, list);
     layout->addWidget(list, 1);
 
     auto *buttons = new QHBoxLayout;
     for (ui::Button *b : {&find_.FindAdd, &find_.FindShow}) {
         auto *button = new QPushButton(this);
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [b] { b->raise(ui::Event::Click); });
-        bind(*b, button, [b, button] { button->setText(toQt(b->caption())); });
+        binder_->button(*b, button, true, laidOut);
         buttons->addWidget(button);
     }
     layout->addLayout(buttons);
     setFocusProxy(field_);
-}
-
-void FindWindowView::bind(ui::Control &model, QWidget *widget, std::function<void()> extra) {
-    widget->setObjectName(QString::fromStdString(model.name()));
-    // The box lays its controls out itself; the model gives what each shows.
-    auto binding =
-        std::make_unique<ControlBinding>(model, widget, scale_, BindOptions{.geometry = false});
-    ControlBinding *b = binding.get();
-    bindings_.push_back(std::move(binding));
-    auto apply = [b, extra = std::move(extra)] {
-        b->apply();
-        if (extra) extra();
-    };
-    observe(model.changed, life_, apply);
-    apply();
 }
 
 bool FindWindowView::eventFilter(QObject *watched, QEvent *event) {
@@ -93,11 +58,11 @@ bool FindWindowView::eventFilter(QObject *watched, QEvent *event) {
     auto *key = static_cast<QKeyEvent *>(event);
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (enter && (key->modifiers() & Qt::ControlModifier)) {
-        find_.FindShow.raise(ui::Event::Click);
+        binder_->raise(find_.FindShow, ui::Event::Click);
         return true;
     }
     if (key->key() == Qt::Key_Escape) {
-        find_.FindEd.raise(ui::Event::KeyDown, KeyEscape);
+        binder_->raise(find_.FindEd, ui::Event::KeyDown, KeyEscape);
         return true;
     }
     if (watched != field_) return false; // the list takes its own keys
@@ -116,14 +81,14 @@ bool FindWindowView::eventFilter(QObject *watched, QEvent *event) {
     default:
         return false;
     }
-    find_.FindEd.raise(ui::Event::KeyDown, code);
-    if (code == KeyEnter) find_.FindEd.raise(ui::Event::KeyPress, code);
+    binder_->raise(find_.FindEd, ui::Event::KeyDown, code);
+    if (code == KeyEnter) binder_->raise(find_.FindEd, ui::Event::KeyPress, code);
     return true;
 }
 
 void FindWindowView::keyPressEvent(QKeyEvent *event) {
     if (event->key() == Qt::Key_Escape) {
-        find_.FindEd.raise(ui::Event::KeyDown, KeyEscape);
+        binder_->raise(find_.FindEd, ui::Event::KeyDown, KeyEscape);
         return;
     }
     FormView::keyPressEvent(event);

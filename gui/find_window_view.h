@@ -3,11 +3,10 @@
 #pragma once
 
 #include "catalogue/find_window.h"
-#include "platform/qt/control_binding.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/qt_forms.h"
 
 #include <memory>
-#include <vector>
 
 class QLineEdit;
 
@@ -23,13 +22,9 @@ class FindWindowView : public qtui::FormView {
     void showEvent(QShowEvent *event) override;
 
   private:
-    void bind(ui::Control &model, QWidget *widget, std::function<void()> extra = {});
-
     catalogue::FindWindow &find_;
-    qtui::Lifetime life_ = std::make_shared<int>(0);
-    qtui::TwipsScale scale_;
+    std::unique_ptr<qtui::Binder> binder_;
     QLineEdit *field_ = nullptr;
-    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 };
 
 } // namespace gui

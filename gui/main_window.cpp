@@ -1,6 +1,5 @@
 #include "gui/main_window.h"
 
-#include "platform/qt/menu_binding.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/signal_close.h"
 #include "platform/qt/status_bar.h"
@@ -42,24 +41,23 @@ MainWindow::MainWindow(MainScreen &screen) : screen_(screen) {
     scale_ = {static_cast<double>(logicalDpiX()), static_cast<double>(logicalDpiY())};
     setWindowTitle(toQt(screen_.form.caption()));
     visibleByModel_ = screen_.form.visible();
+    binder_ = std::make_unique<Binder>(screen_, this, scale_, [this] { afterEvent(); });
 
-    menu_ = std::make_unique<MenuBinding>(screen_.menu, menuBar(), life_,
-                                          [this](const std::string &n) { menuChosen(n); });
+    binder_->menu(menuBar());
     buildClientArea();
     feedBarHeights();
     measureFrame();
     placeFromModel();
-    observe(screen_.form.changed, life_, [this] { formChanged(); });
+    binder_->observe(screen_.form.changed, [this] { formChanged(); });
     signalClose_ = new SignalClose([this] { endUnattended(); }, this);
+    setAcceptDrops(true);
     // Whatever else ends the event loop saves as well.
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!screen_.ended()) endUnattended();
     });
 }
 
-MainWindow::~MainWindow() {
-    if (busy_) QApplication::restoreOverrideCursor();
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildClientArea() {
     client_ = new ClientArea([this] { layoutBars(); }, this);
@@ -69,31 +67,17 @@ void MainWindow::buildClientArea() {
     buildRecipeTools();
     buildEditBox();
     toolBar_ = new ToolBar(
-        screen_.Toolbar1, life_,
+        screen_.Toolbar1, binder_->life(),
         [this](const std::string &key) {
-            screen_.Toolbar1.raise(ui::Event::ButtonClick, ui::EventArgs{0, key, true});
-            afterEvent();
+            binder_->raise(screen_.Toolbar1, ui::Event::ButtonClick, ui::EventArgs{0, key, true});
         },
         client_);
-    observe(screen_.Toolbar1.changed, life_, [this] {
+    binder_->observe(screen_.Toolbar1.changed, [this] {
         toolBar_->setVisible(screen_.Toolbar1.visible());
         layoutBars();
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
-    statusBar_ = new StatusBar(screen_.StatusBar1, life_, client_);
-}
-
-void MainWindow::bind(ui::Control &model, QWidget *widget, BindOptions options,
-                      std::function<void()> extra) {
-    if (widget->objectName().isEmpty()) widget->setObjectName(QString::fromStdString(model.name()));
-    auto *binding =
-        bindings_.emplace_back(new ControlBinding(model, widget, scale_, options)).get();
-    auto update = [binding, extra] {
-        if (extra) extra();
-        binding->apply();
-    };
-    update();
-    observe(model.changed, life_, update);
+    statusBar_ = new StatusBar(screen_.StatusBar1, binder_->life(), client_);
 }
 
 void MainWindow::layoutBars() {
@@ -111,11 +95,6 @@ void MainWindow::feedBarHeights() {
     screen_.Toolbar1.setHeight(scale_.fromY(toolBar_->sizeHint().height()));
     screen_.StatusBar1.setHeight(scale_.fromY(statusBar_->sizeHint().height()));
     layoutBars();
-}
-
-void MainWindow::menuChosen(const std::string &name) {
-    screen_.menu.choose(name);
-    afterEvent();
 }
 
 void MainWindow::endUnattended() {
@@ -138,13 +117,6 @@ void MainWindow::formChanged() {
     const auto &form = screen_.form;
     const QString title = toQt(form.caption());
     if (windowTitle() != title) setWindowTitle(title);
-    if (form.busyPointer() != busy_) {
-        busy_ = form.busyPointer();
-        if (busy_)
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-        else
-            QApplication::restoreOverrideCursor();
-    }
     if (!feeding_) {
         const QRect f = frameGeometry();
         if (scale_.x(form.left()) != f.x() || scale_.y(form.top()) != f.y() ||
@@ -213,7 +185,7 @@ void MainWindow::feedGeometry() {
     form.setWidth(scale_.fromX(f.width()));
     form.setHeight(scale_.fromY(f.height()));
     feeding_ = false;
-    screen_.form.raise(ui::Event::Resize);
+    binder_->raise(screen_.form, ui::Event::Resize);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/main_screen.h"
-#include "platform/qt/control_binding.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/twips.h"
 
 #include <QElapsedTimer>
@@ -14,19 +14,12 @@
 #include <vector>
 
 namespace qtui {
-class BoundListView;
-class MenuBinding;
 class SignalClose;
 class StatusBar;
 class ToolBar;
 } // namespace qtui
-class QLineEdit;
-class QPlainTextEdit;
-
 namespace gui {
 
-using qtui::BindOptions;
-using qtui::Lifetime;
 using qtui::TwipsScale;
 
 class MainWindow : public QMainWindow {
@@ -39,25 +32,23 @@ class MainWindow : public QMainWindow {
     // signal or the session's end. What cannot be saved is reported on standard error.
     void endUnattended();
     const TwipsScale &scale() const { return scale_; }
+    // Every event of the main window goes through it.
+    qtui::Binder &binder() { return *binder_; }
 
   protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    // A web page or its address dropped on the window is imported as a recipe.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
   private:
     void buildClientArea();
     void buildLists();
     void buildRecipeTools();
     void buildEditBox();
-    void bind(ui::Control &model, QWidget *widget, BindOptions options = {},
-              std::function<void()> extra = {});
-    void bindText(ui::TextBox &model, QLineEdit *edit);
-    void bindText(ui::TextBox &model, QPlainTextEdit *edit);
-    qtui::BoundListView *listView(ui::ListBox &list, QWidget *parent);
-
-    void menuChosen(const std::string &name);
     void afterEvent();
     void formChanged();
     void layoutBars();
@@ -69,17 +60,14 @@ class MainWindow : public QMainWindow {
     void feedGeometry();
 
     MainScreen &screen_;
-    Lifetime life_ = std::make_shared<int>(0);
     TwipsScale scale_;
+    std::unique_ptr<qtui::Binder> binder_;
     QWidget *client_ = nullptr;
     qtui::ToolBar *toolBar_ = nullptr;
     qtui::StatusBar *statusBar_ = nullptr;
-    std::unique_ptr<qtui::MenuBinding> menu_;
     qtui::SignalClose *signalClose_ = nullptr;
-    std::vector<std::unique_ptr<qtui::ControlBinding>> bindings_;
 
     bool visibleByModel_ = true;
-    bool busy_ = false;
     bool feeding_ = false;
     bool placing_ = false;
     // Until the window manager has framed the window, the frame it will get is a guess;

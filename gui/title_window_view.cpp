@@ -1,7 +1,6 @@
 #include "gui/title_window_view.h"
 
 #include "platform/qt/icons.h"
-#include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
 #include <QGuiApplication>
@@ -14,15 +13,14 @@ namespace gui {
 TitleWindowView::TitleWindowView(TitleWindow &window)
     : FormView(window, nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
     const ui::Form &form = window.form;
-    const ui::Label &label = window.Label1;
     QScreen *screen = QGuiApplication::primaryScreen();
     qtui::TwipsScale scale;
     if (screen) scale = {screen->logicalDotsPerInchX(), screen->logicalDotsPerInchY()};
     setFixedSize(scale.x(form.width()), scale.y(form.height()));
+    binder_ = std::make_unique<qtui::Binder>(window, this, scale);
 
-    auto *text = new QLabel(qtui::toQt(label.caption()), this);
-    text->setTextFormat(Qt::PlainText);
-    text->setObjectName(QStringLiteral("Label1"));
+    // The line lies on the picture, where the picture leaves room for it.
+    auto *text = binder_->label(window.Label1, new QLabel(this), {.geometry = false});
     text->setAlignment(Qt::AlignCenter);
     QFont f = text->font();
     f.setItalic(true);

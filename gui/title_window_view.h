@@ -2,7 +2,10 @@
 #pragma once
 
 #include "app/title_window.h"
+#include "platform/qt/binder.h"
 #include "platform/qt/qt_forms.h"
+
+#include <memory>
 
 namespace gui {
 
@@ -12,6 +15,9 @@ class TitleWindowView : public qtui::FormView {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+
+  private:
+    std::unique_ptr<qtui::Binder> binder_;
 };
 
 } // namespace gui

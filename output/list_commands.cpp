@@ -42,11 +42,11 @@ PrintFont Output::font() const {
 }
 
 ListHeader Output::header() const {
-    return {g_.CurrentListName, g_.HostName, platform_.clock.today()};
+    return {s_.CurrentListName, s_.HostName, platform_.clock.today()};
 }
 
 PrintRun Output::newRun() {
-    return PrintRun(platform_.printer, platform_.dialogs, v_.form, g_.DataPath);
+    return PrintRun(platform_.printer, platform_.dialogs, v_.form, s_.DataPath);
 }
 
 void Output::inform(const std::string &message) {
@@ -82,7 +82,7 @@ std::optional<bool> Output::askIncludeCategories() {
 }
 
 void Output::PrintTempList(PrintRun &run) {
-    printList(run, config_.flagIs(cfg::TwoColumns, 'Y'));
+    printList(run, s_.config.flagIs(cfg::TwoColumns, 'Y'));
 }
 
 void Output::PrintTempList2Col(PrintRun &run) {
@@ -93,19 +93,17 @@ void Output::printList(PrintRun &run, bool twoColumns) {
     const auto includeHeadings = askIncludeCategories();
     if (!includeHeadings) return;
     const ListPrintOptions options{header(), *includeHeadings,
-                                   pageLength(largePrint(), config_.pageOffset()), font()};
+                                   pageLength(largePrint(), s_.config.pageOffset()), font()};
     ListAtWork atWork(v_.TmpList, &v_.form);
     const auto &entries = v_.TmpList.entries();
     run.send(twoColumns ? listPrintout2Col(entries, options) : listPrintout(entries, options),
-             g_.CurrentListName);
+             s_.CurrentListName);
 }
 
 void Output::toggleStored(const char *menuItem, cfg::Field field) {
     const bool on = !v_.menu.item(menuItem).checked;
     v_.menu.setChecked(menuItem, on);
-    config_ = config_file::load(g_.DataPath);
-    config_.setField(field, on ? "Y" : "N");
-    config_file::save(g_.DataPath, config_);
+    config_file::storeFlag(s_.DataPath, s_.config, field, on);
 }
 
 void Output::MU_LP_Click() {
@@ -119,13 +117,13 @@ void Output::mu_Print2Columns_Click() {
 void Output::movePageOffset(int by, const char *title) {
     // The offset is stored in 16 bits: at either end of that range it stays put rather
     // than wrapping round to a page length of the opposite sign.
-    const int moved = config_.pageOffset() + by;
+    const int moved = s_.config.pageOffset() + by;
     if (moved >= std::numeric_limits<std::int16_t>::min() &&
         moved <= std::numeric_limits<std::int16_t>::max())
-        config_.setPageOffset(moved);
+        s_.config.setPageOffset(moved);
     saveConfig_();
     platform_.dialogs.message({"Page length is offset from default by " +
-                                   std::to_string(config_.pageOffset()) + " lines.",
+                                   std::to_string(s_.config.pageOffset()) + " lines.",
                                title, platform::Buttons::OK, platform::Icon::Information});
 }
 
@@ -142,8 +140,8 @@ void Output::mu_Clipboard_Click() {
         inform("Please build a list to print.");
         return;
     }
-    if (!ask("Copy " + g_.CurrentListName + " to the Windows Clipboard?", "Confirm")) return;
-    if (config_.flagIs(cfg::TwoColumns, 'Y')) {
+    if (!ask("Copy " + s_.CurrentListName + " to the Windows Clipboard?", "Confirm")) return;
+    if (s_.config.flagIs(cfg::TwoColumns, 'Y')) {
         ClipBoard2Col();
         return;
     }

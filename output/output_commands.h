@@ -11,7 +11,6 @@
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "settings/config_record.h"
-#include "settings/globals.h"
 
 #include <functional>
 #include <string>
@@ -26,12 +25,21 @@ struct OutputView {
     ui::MenuBar &menu; // the checks of "Large Print", "Bold Fonts" and "Print 2 Columns"
 };
 
+// The run-wide values the commands read, and the settings they read and change.
+struct OutputState {
+    const std::string &DataPath;
+    const std::string &CurrentListName;
+    const std::string &HostName;
+    const std::string &CurrentRecipe;
+    ConfigRecord &config;
+};
+
 class Output {
   public:
     // `saveConfig` is the main window's SaveConfig, which also records its geometry.
-    Output(OutputView view, Globals &globals, ConfigRecord &config, platform::Platform &platform,
+    Output(OutputView view, OutputState state, platform::Platform &platform,
            std::function<void()> saveConfig)
-        : v_(view), g_(globals), config_(config), platform_(platform),
+        : v_(view), s_(state), platform_(platform),
           saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {}
 
     // Printing today's list.
@@ -79,8 +87,7 @@ class Output {
     void movePageOffset(int by, const char *title);
 
     OutputView v_;
-    Globals &g_;
-    ConfigRecord &config_;
+    OutputState s_;
     platform::Platform &platform_;
     std::function<void()> saveConfig_;
 

@@ -2,6 +2,7 @@
 #include "output/output_commands.h"
 
 #include "platform/files.h"
+#include "recipes/recipe_names.h"
 #include "platform/text.h"
 
 namespace output {
@@ -23,7 +24,7 @@ class BusyPointer {
 } // namespace
 
 bool Output::SimplePrint(PrintRun &run, std::string_view text, const WrapOptions &options) {
-    return run.send(wrappedPrintout(text, options), g_.CurrentRecipe);
+    return run.send(wrappedPrintout(text, options), s_.CurrentRecipe);
 }
 
 void Output::mu_PrintRecipe_Click() {
@@ -33,12 +34,12 @@ void Output::mu_PrintRecipe_Click() {
 }
 
 void Output::printRecipeCommand(PrintRun &run) {
-    if (text::isBlank(g_.CurrentRecipe)) {
+    if (text::isBlank(s_.CurrentRecipe)) {
         inform("Please select a recipe to print.");
         return;
     }
     const auto answer = platform_.dialogs.message(
-        {g_.CurrentRecipe + "\r\n\r\n...do you want to print your shopping list too?",
+        {s_.CurrentRecipe + "\r\n\r\n...do you want to print your shopping list too?",
          "Ready to print recipe...", platform::Buttons::YesNoCancel, platform::Icon::Question, 2});
     if (answer == platform::Answer::Cancel) return;
     BusyPointer busy(v_.form);
@@ -47,7 +48,7 @@ void Output::printRecipeCommand(PrintRun &run) {
     options.topLines = 2;
     options.margin = 5;
     options.width = large ? 60 : 70;
-    options.pageLines = pageLength(large, config_.pageOffset());
+    options.pageLines = pageLength(large, s_.config.pageOffset());
     options.font = font();
     // A recipe that could not be printed ends the command: its list is not printed alone.
     if (SimplePrint(run, v_.EditorBox.text(), options) && answer == platform::Answer::Yes)
@@ -55,13 +56,13 @@ void Output::printRecipeCommand(PrintRun &run) {
 }
 
 void Output::mu_ClipNotes_Click() {
-    if (text::isBlank(g_.CurrentRecipe)) {
+    if (text::isBlank(s_.CurrentRecipe)) {
         inform("Please select a recipe...");
         return;
     }
-    if (!ask("Copy " + g_.CurrentRecipe + " to the Windows Clipboard?", "Copy recipe to clipboard"))
+    if (!ask("Copy " + s_.CurrentRecipe + " to the Windows Clipboard?", "Copy recipe to clipboard"))
         return;
-    const std::string path = g_.DataPath + g_.CurrentRecipe + ".txt";
+    const std::string path = recipes::instructionFile(s_.DataPath, s_.CurrentRecipe);
     // The instructions as last saved; a recipe without its file gets an empty one.
     files::ensureExists(path);
     const std::string notes = files::readAll(path);

@@ -30,4 +30,14 @@ public:
 constexpr int Unexpected = 51;
 constexpr int OutOfMemory = 7;
 
+// What the user is told of a failure.
+struct Report {
+    int number;
+    std::string description;
+};
+
+// The report of the exception being handled: ours with its own number and text, anything
+// else as an unexpected error with its text. Call it only inside a catch block.
+Report reportOfCurrent();
+
 } // namespace errors

@@ -1,6 +1,6 @@
-// What the file system says of a file or folder without reading it: which file it is, its
-// size and its last change. Something built from a file's bytes is kept while the stamp
-// stays the same, so a file changed on disk by anyone is read again.
+// What a file looks like from outside, cheaply: whether it is there, its size, when it was
+// last changed and which file it is. Two equal stamps mean nothing has touched the file in
+// between, so a change on disk can be told without reading it.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +8,21 @@
 
 namespace files {
 
+struct Stamp {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const Stamp &) const = default;
+};
+
+// The stamp of the file a path names (following symbolic links); a missing file's is
+// the default stamp.
+Stamp stampOf(const std::string &path);
+
+// A stamp for keeping what was built from a file's bytes (or a folder's listing) while
+// the file stays as it was: it also holds the device and the time of the last change of
+// any kind, which no one can set back, and whether the file has settled.
 class FileStamp {
   public:
     // The stamp of `path` now; a missing file has a stamp of its own.
@@ -15,8 +30,7 @@ class FileStamp {
 
     // The same file, unchanged (whether it is settled aside).
     bool operator==(const FileStamp &o) const {
-        return exists_ == o.exists_ && device_ == o.device_ && inode_ == o.inode_ &&
-               size_ == o.size_ && modifiedNs_ == o.modifiedNs_ && changedNs_ == o.changedNs_;
+        return stamp_ == o.stamp_ && device_ == o.device_ && changedNs_ == o.changedNs_;
     }
 
     // Whether what was read under this stamp can be kept while the stamp stays the same.
@@ -26,9 +40,9 @@ class FileStamp {
     bool settled() const { return settled_; }
 
   private:
-    bool exists_ = false;
-    std::uint64_t device_ = 0, inode_ = 0, size_ = 0;
-    std::int64_t modifiedNs_ = 0, changedNs_ = 0;
+    Stamp stamp_;
+    std::uint64_t device_ = 0;
+    std::int64_t changedNs_ = 0;
     bool settled_ = false;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/errors.h"
 
-#include <exception>
-#include <new>
+#include <stdexcept>
+#include <string_view>
 
 namespace ui {
 
@@ -67,19 +67,41 @@ std::string Window::handlerName(const Window &window, const Control &control, Ev
     return (&control == &window.form ? std::string("Form") : control.name()) + "_" + eventName(e);
 }
 
+namespace {
+
+bool isEventName(std::string_view name) {
+    for (int e = static_cast<int>(Event::Click); e <= static_cast<int>(Event::Resize); ++e)
+        if (name == eventName(static_cast<Event>(e))) return true;
+    return false;
+}
+
+} // namespace
+
+bool Window::namesAnEvent(const std::string &handlerName) const {
+    const auto cut = handlerName.rfind('_');
+    if (cut == std::string::npos) return false;
+    const std::string owner = handlerName.substr(0, cut);
+    const std::string_view event = std::string_view(handlerName).substr(cut + 1);
+    if (!isEventName(event)) return false;
+    return control(owner) || (event == "Click" && menu.find(owner));
+}
+
 void Window::connect(const std::string &handlerName, Handler handler) {
-    handlers_[handlerName] = std::move(handler);
+    if (handlers_.count(handlerName))
+        throw std::logic_error(name() + ": a second handler for " + handlerName);
+    if (!namesAnEvent(handlerName))
+        throw std::logic_error(name() + ": no control or menu item raises " + handlerName);
+    handlers_.emplace(handlerName, std::move(handler));
 }
 
 void Window::connect(const std::string &handlerName, std::function<void()> handler) {
-    handlers_[handlerName] = [h = std::move(handler)](EventArgs &) { h(); };
+    connect(handlerName, Handler([h = std::move(handler)](EventArgs &) { h(); }));
 }
 
 bool Window::run(const std::string &handlerName, EventArgs args) {
     auto it = handlers_.find(handlerName);
     if (it == handlers_.end()) return false;
-    // A handler may replace the handlers; run a copy.
-    Handler handler = it->second;
+    const Handler &handler = it->second;
     guard([&] { handler(args); });
     return args.handled;
 }
@@ -91,22 +113,14 @@ bool Window::requestClose() {
 }
 
 void Window::guard(const std::function<void()> &action) {
-    auto report = [&](int number, const std::string &description) {
-        form.setBusyPointer(false);
-        dialogs_.error(number, description);
-    };
     try {
         action();
     } catch (const errors::PassThrough &) {
         throw;
-    } catch (const errors::Error &e) {
-        report(e.number(), e.description());
-    } catch (const std::bad_alloc &) {
-        report(errors::OutOfMemory, "Out of memory");
-    } catch (const std::exception &e) {
-        report(errors::Unexpected, std::string("Unexpected error: ") + e.what());
     } catch (...) {
-        report(errors::Unexpected, "Unexpected error");
+        const errors::Report report = errors::reportOfCurrent();
+        form.setBusyPointer(false);
+        dialogs_.error(report.number, report.description);
     }
 }
 

@@ -44,12 +44,17 @@ public:
     const std::vector<Window *> &windows() const { return windows_; }
 
     // Connects a handler under its name; a handler that takes nothing ignores the details.
+    // Connect after adding the controls and the menu: a name that no control or menu item
+    // of the window raises, or a name already connected, is a mistake in building the
+    // window, refused with std::logic_error.
     void connect(const std::string &handlerName, Handler handler);
     void connect(const std::string &handlerName, std::function<void()> handler);
     bool hasHandler(const std::string &handlerName) const {
         return handlers_.count(handlerName) != 0;
     }
     static std::string handlerName(const Window &window, const Control &control, Event e);
+    // "<control>_<event>", "Form_<event>" or "<menu item>_Click" of this window.
+    bool namesAnEvent(const std::string &handlerName) const;
 
     // Runs the named handler inside the guard; false when none is connected or the
     // handler said it has no command for what came.

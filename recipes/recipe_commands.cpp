@@ -20,12 +20,6 @@ std::string nameHint() {
            "recipes later on.";
 }
 
-// The recipe name of a File1 entry: the file name without its extension.
-std::string recipeNameOf(const std::string &fileName) {
-    const std::string trimmed(text::trim(fileName));
-    return trimmed.size() <= 4 ? std::string() : trimmed.substr(0, trimmed.size() - 4);
-}
-
 // Runs one step of a recipe selection; a step that fails is passed over.
 template <typename Step> void tolerate(Step step) {
     try {
@@ -51,7 +45,7 @@ void Recipes::setRecipePanel(const std::string &text) {
 }
 
 void Recipes::File1_Click() {
-    const std::string selected = recipeNameOf(v_.File1.currentText());
+    const std::string selected = recipeNameOfEntry(v_.File1.currentText());
     // Changed instructions belong to the recipe that was current; when none was, to the
     // one being selected.
     if (s_.RecipeTextChanged) {
@@ -104,18 +98,21 @@ void Recipes::renameRecipe() {
     // Only spaces: there is no name to give the files.
     if (name.empty() || name == s_.CurrentRecipe) return;
     // Renaming onto another recipe would replace its files: refuse, and change nothing.
-    if (files::exists(ingredientFile(name)) || files::exists(instructionFile(name))) {
-        dialogs_.message({"There is already a recipe named " + name + "." + text::CrLf +
-                              text::CrLf + "Please choose another name.",
-                          "Name in use", platform::Buttons::OK, platform::Icon::Exclamation, 1});
-        return;
-    }
+    if (refuseNameInUse(name)) return;
     files::rename(ingredientFile(s_.CurrentRecipe), ingredientFile(name));
     files::ensureExists(instructionFile(s_.CurrentRecipe));
     files::rename(instructionFile(s_.CurrentRecipe), instructionFile(name));
     s_.CurrentRecipe = name;
     refreshFile1();
     selectRecipe(name);
+}
+
+bool Recipes::refuseNameInUse(const std::string &name) {
+    if (!files::exists(ingredientFile(name)) && !files::exists(instructionFile(name))) return false;
+    dialogs_.message({"There is already a recipe named " + name + "." + text::CrLf + text::CrLf +
+                          "Please choose another name.",
+                      "Name in use", platform::Buttons::OK, platform::Icon::Exclamation, 1});
+    return true;
 }
 
 void Recipes::getIngredientList() {

@@ -2,6 +2,7 @@
 // line), and NAME.txt, its instructions exactly as typed. A missing file of either kind
 // is an empty one.
 #include "platform/files.h"
+#include "platform/sync_names.h"
 #include "platform/text.h"
 #include "recipes/recipes.h"
 
@@ -40,7 +41,8 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
     const std::string_view extension = IngredientExtension;
     std::vector<std::string> names;
     for (const auto &n : folderListing)
-        if (n.size() > extension.size() && n.ends_with(extension)) names.push_back(n);
+        if (n.size() > extension.size() && n.ends_with(extension) && !sync_names::isSyncToolFile(n))
+            names.push_back(n);
     // As a file list shows them: without regard to case, then by the exact bytes so that
     // names differing only in case keep one order.
     const auto byName = [](const std::string &a, const std::string &b) {
@@ -73,7 +75,7 @@ void Recipes::refreshFile1() {
 
 int Recipes::indexOfRecipe(const std::string &name) const {
     // File1 is in the order recipeFileNames gives, so the entry is found by bisection.
-    const std::string wanted = name + IngredientExtension;
+    const std::string wanted = name + std::string(IngredientExtension);
     const auto &entries = v_.File1.entries();
     auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
                                [](const ui::ListBox::Entry &e, const std::string &w) {

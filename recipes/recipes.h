@@ -6,15 +6,13 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "recipes/recipe_listing.h"
+#include "recipes/recipe_names.h"
 #include "shopping_list/today_list.h"
 
 #include <string>
 #include <vector>
 
 namespace recipes {
-
-constexpr const char *IngredientExtension = ".rcp";
-constexpr const char *InstructionExtension = ".txt";
 
 // The recipe name to use for a typed name. The caller's text becomes its trimmed form;
 // characters that file names may not hold become "_" (for "*") or "-".
@@ -68,15 +66,19 @@ class Recipes {
     void getIngredientList();
     void saveIngredientList();
 
+    // Whether a recipe of that name exists already; when it does, the user is told and
+    // must choose another name.
+    bool refuseNameInUse(const std::string &name);
+
     // Typed instructions that are not yet in a file: written now when a recipe is current
     // (on leaving the recipe view or the application).
     void saveChangedInstructions();
 
     std::string ingredientFile(const std::string &name) const {
-        return s_.DataPath + name + IngredientExtension;
+        return recipes::ingredientFile(s_.DataPath, name);
     }
     std::string instructionFile(const std::string &name) const {
-        return s_.DataPath + name + InstructionExtension;
+        return recipes::instructionFile(s_.DataPath, name);
     }
 
   private:

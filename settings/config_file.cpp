@@ -20,4 +20,10 @@ void save(const std::string &dataPath, const ConfigRecord &record) {
     files::writeAtomic(dataPath + FileName, record.bytes());
 }
 
+void storeFlag(const std::string &dataPath, ConfigRecord &record, cfg::Field field, bool on) {
+    record = load(dataPath);
+    record.setField(field, on ? "Y" : "N");
+    save(dataPath, record);
+}
+
 } // namespace config_file

@@ -14,35 +14,23 @@ std::string makeEntry(std::string_view category, std::string_view item) {
 
 void TodayList::LoadListFile() {
     files::ensureExists(f_.CurrentListFile);
-    auto lines = files::readLines(f_.CurrentListFile);
+    auto lines = parseListLines(files::readAll(f_.CurrentListFile));
+    stamp_ = files::stampOf(f_.CurrentListFile);
+    base_ = lines;
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(lines.size());
-    for (auto &line : lines) {
-        if (!line.empty() && line[0] == '*')
-            entries.push_back({line.substr(1), true});
-        else
-            entries.push_back({std::move(line), false});
-    }
+    for (auto &line : lines)
+        entries.push_back({std::move(line.text), line.ticked});
+    showing_ = true;
     v_.TmpList.addItems(std::move(entries));
+    showing_ = false;
+    unsaved_ = false;
     ShowListCount();
 }
 
 void TodayList::SaveListFile() {
     v_.TmpList.setListIndex(-1);
-    std::vector<std::string> lines;
-    lines.reserve(static_cast<std::size_t>(v_.TmpList.count()));
-    for (const auto &e : v_.TmpList.entries()) {
-        auto t = text::trim(e.text);
-        if (t.empty()) continue;
-        std::string line;
-        line.reserve(t.size() + 1);
-        if (e.ticked) line += '*'; // a ticked entry is marked by a leading "*"
-        line += t;
-        lines.push_back(std::move(line));
-    }
-    // Written whole to a temporary file and renamed over the old one, so a failure
-    // leaves the previous list file as it was.
-    files::writeAtomic(f_.CurrentListFile, files::joinLines(lines));
+    writeListFile();
 }
 
 void TodayList::ShowListCount() {

@@ -5,8 +5,12 @@
 #include "catalogue/catalogue.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
+#include "shopping_list/list_merge.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace shopping_list {
 
@@ -26,11 +30,28 @@ struct ListView {
 class TodayList {
 public:
     TodayList(ListView view, ListFile file, platform::Dialogs &dialogs,
-              catalogue::Catalogue &catalogue)
-        : v_(view), f_(file), dialogs_(dialogs), catalogue_(catalogue) {}
+              catalogue::Catalogue &catalogue);
 
     void LoadListFile();
+    // Writes today's list to its file (no entry current afterwards), merging first what
+    // another copy wrote there since this one last read or wrote it.
     void SaveListFile();
+
+    // --- Saving as you go and changes on disk ---
+    // Called after each change the user makes to today's list (not after a load or merge).
+    std::function<void()> onEdited;
+    // Whether there are changes not yet written to the list file.
+    bool unsaved() const { return unsaved_; }
+    // Writes the list as SaveListFile does, but leaves the current entry as it is.
+    void writeListFile();
+    // When the list file changed on disk since this copy last read or wrote it, merges
+    // its entries into today's list and writes the result at once. True when it did.
+    bool pickUpChangesOnDisk();
+    // Merges the entries of another file (a sync tool's conflict copy of the list file)
+    // as if that file were the list file changed on disk, and writes the result.
+    void mergeFrom(const std::string &path);
+    // The entries of today's list as lines of its file.
+    std::vector<ListLine> lines() const;
     void ShowListCount();
 
     // File menu commands.
@@ -50,8 +71,18 @@ public:
     void CenterOn(const std::string &entry);
 
 private:
+    // Shows merged lines in TmpList, keeping the current entry where it still is.
+    void showLines(const std::vector<ListLine> &lines);
+    void writeLines(const std::vector<ListLine> &lines);
+
     ListView v_;
     ListFile f_;
+    // The list as this copy last read or wrote it, and the file's stamp then: the common
+    // ancestor of a merge, and how a change by another copy is told.
+    std::vector<ListLine> base_;
+    files::Stamp stamp_;
+    bool unsaved_ = false;
+    bool showing_ = false; // TmpList changes made by a load or merge, not by the user
     platform::Dialogs &dialogs_;
     catalogue::Catalogue &catalogue_;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 
 #include <sys/stat.h>
 
@@ -73,10 +74,10 @@ std::string recipePagePath(std::string_view pageFolder, std::string_view recipe)
 
 std::string readRecipePage(const std::string &recipe, const std::string &dataPath,
                            const WebStyle &style) {
-    const auto instructions = files::readAll(dataPath + recipe + ".txt");
+    const auto instructions = files::readAll(recipes::instructionFile(dataPath, recipe));
     std::string ingredients;
     if (style.includeList) {
-        const auto ingredientFile = dataPath + recipe + ".rcp";
+        const auto ingredientFile = recipes::ingredientFile(dataPath, recipe);
         files::ensureExists(ingredientFile);
         ingredients = files::readAll(ingredientFile);
     }

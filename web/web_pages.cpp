@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/text.h"
+#include "recipes/recipe_names.h"
 
 #include <vector>
 
@@ -54,8 +55,7 @@ void WebPages::MakeIndex(IndexMode mode) {
         // saved before its page is made.
         v_.File1.setListIndex(i);
         v_.File1.raise(ui::Event::Click);
-        const auto entry = text::trim(v_.File1.text(i));
-        s_.CurrentRecipe = std::string(entry.substr(0, entry.size() >= 4 ? entry.size() - 4 : 0));
+        s_.CurrentRecipe = recipes::recipeNameOfEntry(v_.File1.text(i));
         const auto page = recipePagePath(s_.PageFolder, s_.CurrentRecipe);
         if (mode != IndexMode::AllPages && !(files::exists(page) && !files::isDirectory(page)))
             continue;

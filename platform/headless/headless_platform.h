@@ -3,6 +3,8 @@
 // the user is written to the transcript.
 #pragma once
 
+#include "platform/headless/headless_disk.h"
+#include "platform/headless/loopback_downloader.h"
 #include "platform/headless/transcript.h"
 #include "platform/platform.h"
 
@@ -138,13 +140,17 @@ class VirtualClock : public platform::Clock {
 // All the headless pieces together, as the application takes them.
 struct HeadlessPlatform {
     HeadlessPlatform(std::ostream &out, std::string appDir)
-        : dialogs(out, std::move(appDir)), platform{dialogs,   dialogs, printer,
-                                                    clipboard, shell,   clock} {}
+        : dialogs(out, std::move(appDir)),
+          platform{dialogs, dialogs,    printer,   clipboard, shell,
+                   clock,   downloader, &fileWatch, &deferred} {}
     HeadlessDialogs dialogs;
     HeadlessPrinter printer;
     HeadlessClipboard clipboard;
     HeadlessShell shell;
     VirtualClock clock;
+    LoopbackDownloader downloader;
+    HeadlessFileWatch fileWatch;
+    HeadlessDeferred deferred;
     platform::Platform platform;
 };
 

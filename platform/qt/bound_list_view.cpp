@@ -1,5 +1,8 @@
 #include "platform/qt/bound_list_view.h"
 
+#include "platform/qt/binder.h"
+#include "platform/qt/tick_delegate.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -13,12 +16,14 @@ constexpr int LeftButton = 1, RightButton = 2;
 constexpr int KeyEnter = 13, KeyDelete = 46;
 } // namespace
 
-BoundListView::BoundListView(ui::ListBox &list, QWidget *parent) : QListView(parent), list_(list) {
+BoundListView::BoundListView(ui::ListBox &list, Binder &binder, QWidget *parent)
+    : QListView(parent), list_(list), binder_(binder) {
     setObjectName(QString::fromStdString(list.name()));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new TickDelegate(this));
 }
 
 void BoundListView::showCurrent(bool scroll) {
@@ -33,6 +38,10 @@ void BoundListView::showCurrent(bool scroll) {
     if (scroll && want.isValid()) scrollTo(want, QAbstractItemView::EnsureVisible);
 }
 
+void BoundListView::raiseEvent(ui::Event e, int code) {
+    binder_.raise(list_, e, code);
+}
+
 void BoundListView::userSelected(bool clicked) {
     const QModelIndex now = currentIndex();
     const int row = now.isValid() && selectionModel()->isSelected(now) ? now.row() : -1;
@@ -42,7 +51,7 @@ void BoundListView::userSelected(bool clicked) {
     }
     if (row != list_.listIndex() || clicked) {
         list_.setListIndex(row);
-        list_.raise(ui::Event::Click);
+        raiseEvent(ui::Event::Click);
     }
     showCurrent(false);
 }
@@ -64,7 +73,7 @@ void BoundListView::mousePressEvent(QMouseEvent *event) {
     if (event->button() == Qt::RightButton) {
         // The right button acts on the current entry; it does not select the one under it.
         setFocus(Qt::MouseFocusReason);
-        list_.raise(ui::Event::MouseDown, RightButton);
+        raiseEvent(ui::Event::MouseDown, RightButton);
         showCurrent(false);
         event->accept();
         return;
@@ -73,7 +82,7 @@ void BoundListView::mousePressEvent(QMouseEvent *event) {
         event->accept();
         return;
     }
-    list_.raise(ui::Event::MouseDown, LeftButton);
+    raiseEvent(ui::Event::MouseDown, LeftButton);
     QListView::mousePressEvent(event);
     userSelected(indexAt(event->position().toPoint()).isValid());
 }
@@ -98,7 +107,7 @@ void BoundListView::mouseDoubleClickEvent(QMouseEvent *event) {
         selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         userSelected(true);
     }
-    list_.raise(ui::Event::DblClick);
+    raiseEvent(ui::Event::DblClick);
     showCurrent(false);
     event->accept();
 }
@@ -107,13 +116,13 @@ void BoundListView::keyPressEvent(QKeyEvent *event) {
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        list_.raise(ui::Event::KeyDown, KeyEnter);
-        list_.raise(ui::Event::KeyPress, KeyEnter);
+        raiseEvent(ui::Event::KeyDown, KeyEnter);
+        raiseEvent(ui::Event::KeyPress, KeyEnter);
         showCurrent(true);
         event->accept();
         return;
     case Qt::Key_Delete:
-        list_.raise(ui::Event::KeyDown, KeyDelete);
+        raiseEvent(ui::Event::KeyDown, KeyDelete);
         showCurrent(true);
         event->accept();
         return;

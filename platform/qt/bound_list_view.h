@@ -9,9 +9,12 @@
 
 namespace qtui {
 
+class Binder;
+
 class BoundListView : public QListView {
   public:
-    BoundListView(ui::ListBox &list, QWidget *parent);
+    // Its events go through `binder`, as every event of the window does.
+    BoundListView(ui::ListBox &list, Binder &binder, QWidget *parent);
 
     // Shows the model's current entry, scrolled into view when asked.
     void showCurrent(bool scroll);
@@ -29,7 +32,10 @@ class BoundListView : public QListView {
     void userSelected(bool clicked);
     bool onTickBox(const QModelIndex &index, const QPoint &pos);
 
+    void raiseEvent(ui::Event e, int code = 0);
+
     ui::ListBox &list_;
+    Binder &binder_;
 };
 
 } // namespace qtui

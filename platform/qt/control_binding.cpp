@@ -20,8 +20,9 @@ QFont qtFont(const ui::Font &f) {
 }
 
 ControlBinding::ControlBinding(ui::Control &model, QWidget *widget, const TwipsScale &scale,
-                               BindOptions options)
-    : model_(model), widget_(widget), scale_(scale), options_(options) {}
+                               BindOptions options, std::function<void()> refresh)
+    : model_(model), widget_(widget), scale_(scale), options_(options),
+      refresh_(std::move(refresh)) {}
 
 void ControlBinding::apply() {
     if (!widget_) return;
@@ -31,6 +32,8 @@ void ControlBinding::apply() {
             r.setHeight(std::max(r.height(), widget_->sizeHint().height()));
         if (widget_->geometry() != r) widget_->setGeometry(r);
     }
+    if (refresh_) refresh_();
+    if (!widget_) return; // the refresh may have closed the window
     widget_->setEnabled(model_.enabled());
     const QString tip = toQt(model_.toolTip());
     if (widget_->toolTip() != tip) widget_->setToolTip(tip);

@@ -1,5 +1,5 @@
 // Keeps a widget showing what its control model holds: place, visibility, availability,
-// tool tip and font. The model may outlive the widget, so every observer checks a
+// tool tip and font, and whatever else its view shows of the model (a refresh step). The model may outlive the widget, so every observer checks a
 // token the window owns before it touches a widget.
 #pragma once
 
@@ -39,7 +39,8 @@ struct BindOptions {
 class ControlBinding {
   public:
     ControlBinding(ui::Control &model, QWidget *widget, const TwipsScale &scale,
-                   BindOptions options = {});
+                   BindOptions options = {}, std::function<void()> refresh = {});
+    // Place first (a refresh may size a picture to it), then the refresh, visibility last.
     void apply();
 
   private:
@@ -47,6 +48,7 @@ class ControlBinding {
     QPointer<QWidget> widget_;
     const TwipsScale &scale_;
     BindOptions options_;
+    std::function<void()> refresh_;
 };
 
 } // namespace qtui

@@ -3,32 +3,27 @@
 #include "platform/errors.h"
 
 #include <cstdio>
-#include <exception>
 
 namespace qtui {
 
 bool GuardedApplication::notify(QObject *receiver, QEvent *event) {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const errors::Error &e) {
-        report(e.number(), e.description());
-    } catch (const std::exception &e) {
-        report(errors::Unexpected, std::string("Unexpected error: ") + e.what());
     } catch (...) {
-        report(errors::Unexpected, "Unexpected error");
+        report(errors::reportOfCurrent());
     }
     return false;
 }
 
-void GuardedApplication::report(int number, const std::string &description) {
+void GuardedApplication::report(const errors::Report &report) {
     try {
         if (reporter_) {
-            reporter_->error(number, description);
+            reporter_->error(report.number, report.description);
             return;
         }
     } catch (...) {
     }
-    std::fprintf(stderr, "error %d: %s\n", number, description.c_str());
+    std::fprintf(stderr, "error %d: %s\n", report.number, report.description.c_str());
 }
 
 } // namespace qtui

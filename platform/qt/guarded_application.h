@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/dialogs.h"
+#include "platform/errors.h"
 
 #include <QApplication>
 
@@ -17,7 +18,7 @@ class GuardedApplication : public QApplication {
     bool notify(QObject *receiver, QEvent *event) override;
 
   private:
-    void report(int number, const std::string &description);
+    void report(const errors::Report &report);
 
     platform::Dialogs *reporter_ = nullptr;
 };

@@ -2,19 +2,34 @@
 
 #include "platform/qt/input_box.h"
 #include "platform/qt/qt_text.h"
+#include "platform/sync_names.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 
 #include <vector>
 
 namespace qtui {
 
 namespace {
+
+// Hides the sync tools' own files (conflict copies, transfers in progress) from the
+// file dialogs: they are never the file the user means.
+class WithoutSyncToolFiles : public QSortFilterProxyModel {
+  protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override {
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        const QString name = index.data(QFileSystemModel::FileNameRole).toString();
+        return !sync_names::isSyncToolFile(QFile::encodeName(name).toStdString());
+    }
+};
 
 struct ButtonSpec {
     QMessageBox::StandardButton button;
@@ -111,6 +126,7 @@ std::optional<std::string> QtDialogs::fileDialog(const platform::FileDialog &d, 
     // The application names a file that does not exist yet through the open dialog too.
     f.setFileMode(QFileDialog::AnyFile);
     f.setNameFilter(qtFileFilter(d.filter));
+    f.setProxyModel(new WithoutSyncToolFiles);
     if (!d.folder.empty())
         f.setDirectory(toQt(d.folder));
     else if (!defaultFolder_.isEmpty())

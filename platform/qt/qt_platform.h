@@ -3,6 +3,8 @@
 
 #include "platform/platform.h"
 #include "platform/qt/qt_dialogs.h"
+#include "platform/qt/qt_downloader.h"
+#include "platform/qt/qt_file_watch.h"
 #include "platform/qt/qt_forms.h"
 #include "platform/qt/qt_printer.h"
 #include "platform/qt/qt_services.h"
@@ -16,7 +18,11 @@ struct QtPlatform {
     QtClipboard clipboard;
     QtShell shell;
     QtClock clock;
-    platform::Platform platform{dialogs, forms, printer, clipboard, shell, clock};
+    QtDownloader downloader;
+    QtFileWatch fileWatch;
+    QtDeferred deferred;
+    platform::Platform platform{dialogs, forms,      printer,    clipboard, shell,
+                                clock,   downloader, &fileWatch, &deferred};
 };
 
 } // namespace qtui

@@ -1,4 +1,5 @@
-// Turning a typed name into a recipe name, and the order File1 shows recipe files in.
+// Turning a typed name into a recipe name, the order File1 shows recipe files in, and a
+// recipe's files and its name in File1, which every reader of recipes shares.
 #include "recipes/recipes.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,17 @@ TEST(RecipeFileNames, OnlyExactRcpFilesWithoutRegardToCaseThenExact) {
     const std::vector<std::string> expected = {"apple cake.rcp", "Apple.rcp", "banana.rcp",
                                                "Pie.rcp", "pie.rcp"};
     EXPECT_EQ(recipes::recipeFileNames(listing), expected);
+}
+
+TEST(RecipeNames, TheTwoFilesAndTheNameOfAListEntry) {
+    EXPECT_EQ(recipes::ingredientFile("/data/", "Pie"), "/data/Pie.rcp");
+    EXPECT_EQ(recipes::instructionFile("/data/", "Pie"), "/data/Pie.txt");
+    const std::pair<const char *, const char *> entries[] = {
+        {"Pie.rcp", "Pie"},   {"  Main Dish - Stew.rcp ", "Main Dish - Stew"},
+        {"a.b.rcp", "a.b"},   {".rcp", ""},
+        {"rcp", ""},          {"", ""},
+    };
+    for (const auto &[entry, name] : entries) EXPECT_EQ(recipes::recipeNameOfEntry(entry), name) << entry;
 }
 
 } // namespace

@@ -22,7 +22,8 @@ class ScriptedScreen {
         headless->clock.date = {3, 7, 2026};
         platform = std::make_unique<platform::Platform>(platform::Platform{
             headless->dialogs, headless->dialogs, printer ? *printer : headless->printer,
-            clipboard ? *clipboard : headless->clipboard, headless->shell, headless->clock});
+            clipboard ? *clipboard : headless->clipboard, headless->shell, headless->clock,
+            headless->downloader});
         app = std::make_unique<MainScreen>(*platform, dir);
         app->Form_Load();
     }

@@ -1,11 +1,13 @@
 // The window base: events raised on control models reach the handlers connected under
 // their names, and every handler runs inside the guard, which reports any exception and
 // lets the application go on.
+#include "app/main_screen.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/window.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 
@@ -91,10 +93,12 @@ TEST_F(WindowTest, GuardReportsAnyExceptionAndTheWindowGoesOn) {
          "error 51 \"Unexpected error: vector::at\"\n"},
         {[] { throw 42; }, "error 51 \"Unexpected error\"\n"},
     };
+    std::function<void()> thrower;
+    w.connect("List1_Click", [&] { thrower(); });
     for (const auto &c : cases) {
         out.str("");
         w.form.setBusyPointer(true);
-        w.connect("List1_Click", [&] { c.thrower(); });
+        thrower = c.thrower;
         EXPECT_TRUE(w.List1.raise(ui::Event::Click));
         EXPECT_EQ(out.str(), c.report);
         EXPECT_FALSE(w.form.busyPointer());
@@ -103,6 +107,27 @@ TEST_F(WindowTest, GuardReportsAnyExceptionAndTheWindowGoesOn) {
     record("List1_DblClick");
     w.List1.raise(ui::Event::DblClick);
     EXPECT_EQ(ran, std::vector<std::string>{"List1_DblClick"});
+}
+
+TEST_F(WindowTest, AHandlerNoControlRaisesOrASecondOneIsRefused) {
+    record("List1_Click");
+    for (const char *name : {"List1_Click", "List2_Click", "List1_Clik", "List1Click",
+                             "mu_Nothing_Click", "mu_Open_DblClick", "_Click"})
+        EXPECT_THROW(w.connect(name, [] {}), std::logic_error) << name;
+    // The first handler stays.
+    w.List1.raise(ui::Event::Click);
+    EXPECT_EQ(ran, std::vector<std::string>{"List1_Click"});
+}
+
+TEST(Windows, EveryWindowOfTheApplicationIsBuiltWithItsHandlers) {
+    std::ostringstream transcript;
+    headless::HeadlessPlatform headless(transcript, "/tmp/");
+    std::unique_ptr<MainScreen> screen;
+    ASSERT_NO_THROW(screen = std::make_unique<MainScreen>(headless.platform, "/tmp/"));
+    EXPECT_EQ(screen->windows().size(), 6u);
+    // The picture buttons of the recipe view run their menu items' commands.
+    for (const char *button : {"btn_Web1", "btn_WebIndex", "btn_PageStyle"})
+        EXPECT_TRUE(screen->control(button)->handles(ui::Event::Click)) << button;
 }
 
 TEST_F(WindowTest, GuardLetsTheDriversOwnFailuresThrough) {

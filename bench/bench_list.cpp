@@ -1,5 +1,6 @@
-// Today's list at size: loading and saving a list of 20,000 entries, and adding catalogue
-// items one by one to it (each add with its duplicate test and CenterOn). Prints figures.
+// bench_list [--usual] [--ten]: today's list at size: loading and saving a list of 20,000
+// entries (200,000 at ten times), and adding catalogue items one by one to it (each add
+// with its duplicate test and CenterOn). Prints figures.
 #include "app/main_screen.h"
 #include "bench/data_folder.h"
 #include "catalogue/records.h"
@@ -45,19 +46,18 @@ double addItem(MainScreen &app, std::string_view record) {
     return msSince(start);
 }
 
-} // namespace
-
-int main() {
-    constexpr int ListEntries = 20000;
+int measure(const bench::Scale &scale) {
+    const int ListEntries = scale.size.listEntries;
     constexpr int Adds = 2000;
     const std::string folder = bench::temporaryFolder("list");
-    bench::makeDataFolder(folder, {500, ListEntries + Adds, ListEntries});
+    bench::makeDataFolder(folder, {scale.size.categories, ListEntries + Adds, ListEntries, 0});
 
     std::ostringstream transcript;
     headless::HeadlessPlatform platform(transcript, folder);
     MainScreen app(platform.platform, folder);
     app.Form_Load();
-    std::printf("list of %d entries, %d catalogue items\n", app.TmpList.count(), ListEntries + Adds);
+    std::printf("%s scale: list of %d entries, %d catalogue items\n", scale.name,
+                app.TmpList.count(), ListEntries + Adds);
 
     Figures load, save;
     for (int run = 0; run < 10; ++run) {
@@ -69,8 +69,8 @@ int main() {
         app.today.SaveListFile();
         save.ms.push_back(msSince(start));
     }
-    load.print("LoadListFile, 20,000 entries");
-    save.print("SaveListFile, 20,000 entries (with fsync)");
+    load.print("LoadListFile");
+    save.print("SaveListFile (with fsync)");
 
     // New items: the catalogue records after those that made the list.
     files::RecordFile items(folder + catalogue::ItemFile, catalogue::ItemRecordLength);
@@ -87,4 +87,12 @@ int main() {
 
     std::filesystem::remove_all(folder);
     return transcript.str().find("\nerror ") == std::string::npos ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int status = 0;
+    for (const auto &scale : bench::scalesFromArguments(argc, argv)) status |= measure(scale);
+    return status;
 }

@@ -1,14 +1,16 @@
-// bench_window: the real main window under the off-screen Qt platform, on a data folder
-// of 500 categories, 30,000 items and a 20,000-entry list. Times, from the input event on
-// the view to the repaint done: a category click, and a double-click that adds an item;
-// and start-up to the main window filled (without the title window's two seconds).
-// Prints figures only; nothing is asserted.
+// bench_window [--usual] [--ten]: the real main window under the off-screen Qt platform,
+// at the usual size (500 categories, 30,000 items, a 20,000-entry list, 5,000 recipes)
+// and at ten times it. Times, from the input event on the view to the repaint done: a
+// category click, a double-click that adds an item, the recipe view and the item view
+// shown from their menu items, a recipe selected; and start-up to the main window filled
+// (without the title window's two seconds). Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
 #include "gui/application.h"
 #include "shopping_list/today_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QListView>
 #include <QMouseEvent>
@@ -16,13 +18,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
 
-using bench::Clock;
-using bench::median;
-using bench::millisecondsSince;
 using bench::NoWaitClock;
 using bench::settle;
 
@@ -39,33 +39,31 @@ QPoint rowCentre(QListView *view, int row) {
     return view->visualRect(view->model()->index(row, 0)).center();
 }
 
-void print(const char *what, std::vector<double> times) {
-    std::printf("%-44s median %7.2f ms  max %7.2f ms  (%zu runs)\n", what, median(times),
-                *std::max_element(times.begin(), times.end()), times.size());
+void click(QListView *view, QPoint at) {
+    mouse(view->viewport(), QEvent::MouseButtonPress, at);
+    mouse(view->viewport(), QEvent::MouseButtonRelease, at);
 }
 
-} // namespace
-
-int main(int argc, char **argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {
     const std::string folder = bench::temporaryFolder("window");
-    bench::makeDataFolder(folder, {500, 30000, 20000});
+    bench::makeDataFolder(folder, scale.size);
+    // Files changed in the last moments are read again at each use: a folder at rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     NoWaitClock clock;
 
     // The first window of a process also pays Qt's one-time costs (font database, style,
     // platform plugin, the first text shaped); later windows show what a start-up costs
     // the application itself. Both are reported, apart.
-    std::vector<double> firstStart, laterStarts;
-    for (int i = 0; i < 11; ++i) {
-        auto t0 = Clock::now();
-        gui::Application app(folder, &clock);
-        app.start();
-        settle();
-        (i == 0 ? firstStart : laterStarts).push_back(millisecondsSince(t0));
+    bench::Timings firstStart, laterStarts;
+    for (int i = 0; i < 5; ++i) {
+        (i == 0 && column == 0 ? firstStart : laterStarts).time([&] {
+            gui::Application app(folder, &clock);
+            app.start();
+            settle();
+        });
     }
-    print("start-up to the main window filled, first", firstStart);
-    print("start-up to the main window filled, later", laterStarts);
+    if (column == 0) table.set("start-up, first window of the process", column, firstStart.summary());
+    table.set("start-up to the main window filled", column, laterStarts.summary());
 
     gui::Application app(folder, &clock);
     app.start();
@@ -74,39 +72,74 @@ int main(int argc, char **argv) {
     auto *cats = app.window().findChild<QListView *>("CatList");
     auto *items = app.window().findChild<QListView *>("StdList");
 
-    std::vector<double> clicks;
+    bench::Timings clicks;
     for (int i = 0; i < 40; ++i) {
         const QPoint at = rowCentre(cats, (i * 37) % screen.CatList.count());
-        auto t0 = Clock::now();
-        mouse(cats->viewport(), QEvent::MouseButtonPress, at);
-        mouse(cats->viewport(), QEvent::MouseButtonRelease, at);
-        settle();
-        clicks.push_back(millisecondsSince(t0));
+        clicks.time([&] {
+            click(cats, at);
+            settle();
+        });
     }
-    print("category click to repaint", clicks);
+    table.set("category click to repaint", column, clicks.summary(), "< 1 ms model, < 16 ms");
 
-    std::vector<double> adds;
-    for (int c = 0; c < screen.CatList.count() && adds.size() < 40; ++c) {
+    bench::Timings adds;
+    for (int c = 0; c < screen.CatList.count() && adds.wall.size() < 40; ++c) {
         screen.CatList.setListIndex(c);
         screen.CatList.raise(ui::Event::Click);
         settle();
-        for (int r = 0; r < screen.StdList.count() && adds.size() < 40; ++r) {
+        for (int r = 0; r < screen.StdList.count() && adds.wall.size() < 40; ++r) {
             // Only items not on the list yet: a duplicate would ask first.
             const auto entry =
                 shopping_list::makeEntry(screen.CatEdit.text(), screen.StdList.text(r));
             if (screen.TmpList.containsTrimmed(entry)) continue;
             const QPoint at = rowCentre(items, r);
-            auto t0 = Clock::now();
-            mouse(items->viewport(), QEvent::MouseButtonPress, at);
-            mouse(items->viewport(), QEvent::MouseButtonRelease, at);
-            mouse(items->viewport(), QEvent::MouseButtonDblClick, at);
-            mouse(items->viewport(), QEvent::MouseButtonRelease, at);
-            settle();
-            adds.push_back(millisecondsSince(t0));
+            adds.time([&] {
+                click(items, at);
+                mouse(items->viewport(), QEvent::MouseButtonDblClick, at);
+                mouse(items->viewport(), QEvent::MouseButtonRelease, at);
+                settle();
+            });
         }
     }
-    print("double-click add to repaint", adds);
-    std::printf("today's list now holds %d entries\n", screen.TmpList.count());
+    table.set("double-click add to repaint", column, adds.summary(), "< 16 ms");
+    table.set("  entries of today's list", column, std::to_string(screen.TmpList.count()));
+
+    auto *recipeView = app.window().findChild<QAction *>("mu_ShowRecipeCollection");
+    auto *itemView = app.window().findChild<QAction *>("mu_ShowItemLists");
+    auto *recipes = app.window().findChild<QListView *>("File1");
+    bench::Timings recipeShown, recipeSelected, itemShown;
+    for (int run = 0; run < 7; ++run) {
+        recipeShown.time([&] {
+            recipeView->trigger();
+            settle();
+        });
+        const QPoint at = rowCentre(recipes, (run * 331) % screen.File1.count());
+        recipeSelected.time([&] {
+            click(recipes, at);
+            settle();
+        });
+        itemShown.time([&] {
+            itemView->trigger();
+            settle();
+        });
+    }
+    table.set("recipe view shown to repaint", column, recipeShown.summary(), "< 20 ms");
+    table.set("recipe selected to repaint", column, recipeSelected.summary(), "< 16 ms");
+    table.set("item view shown to repaint", column, itemShown.summary(), "< 16 ms");
     std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication qapp(argc, argv);
+    const auto scales = bench::scalesFromArguments(argc, argv);
+    std::vector<std::string> names;
+    for (const auto &s : scales) names.push_back(s.name);
+    bench::ScaleTable table(names);
+    for (std::size_t c = 0; c < scales.size(); ++c) measure(scales[c], c, table);
+    std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
+    table.print();
     return 0;
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -25,7 +27,39 @@ const char *const adjectives[] = {"Organic", "Fresh",    "Frozen", "Smoked", "Dr
 const char *const aisles[] = {"Dairy", "Produce", "Bakery", "Pantry", "Drinks",    "Meat",
                               "Fish",  "Frozen",  "Snacks", "Spices", "Household", "Baby"};
 
+// A fixture file written plainly: tens of thousands of recipe files need no flush each.
+void writePlain(const std::string &path, const std::string &content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+void makeRecipes(const std::string &folder, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::string name = folder + recipeName(i);
+        writePlain(name + ".rcp", "Dairy\xB0 Milk " + std::to_string(i % 97) +
+                                      "\r\nBakery\xB0 Flour\r\nProduce\xB0 Onions\r\n");
+        writePlain(name + ".txt", "Mix, bake for " + std::to_string(20 + i % 40) +
+                                      " minutes and serve.\r\n");
+    }
+}
+
 } // namespace
+
+std::vector<Scale> scalesFromArguments(int argc, char **argv) {
+    std::vector<Scale> scales;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--usual") == 0) scales.push_back(UsualScale);
+        if (std::strcmp(argv[i], "--ten") == 0) scales.push_back(TenTimesScale);
+    }
+    if (scales.empty()) scales = {UsualScale, TenTimesScale};
+    return scales;
+}
+
+std::string recipeName(int i) {
+    static const char *const kinds[] = {"Main Dish", "Desert", "Soup", "Salad", "Bread"};
+    return std::string(kinds[i % 5]) + " - Recipe " + std::to_string(i);
+}
 
 void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
     std::mt19937 rng(42);
@@ -60,6 +94,7 @@ void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
             lines.push_back((k % 7 == 0 ? "*" : "") + std::string(text::trim(entries[k])));
         files::writeAtomic(folder + "My Shopping List.gcl", files::joinLines(lines));
     }
+    makeRecipes(folder, size.recipes);
 }
 
 std::string temporaryFolder(const std::string &tag) {

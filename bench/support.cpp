@@ -1,12 +1,49 @@
 #include "bench/support.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 
 namespace bench {
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
+}
+
+void ScaleTable::set(const std::string &measure, std::size_t column, const std::string &figure,
+                     const std::string &aim) {
+    auto row = std::find_if(rows_.begin(), rows_.end(),
+                            [&](const Row &r) { return r.measure == measure; });
+    if (row == rows_.end()) row = rows_.insert(rows_.end(), {measure, aim, {}});
+    row->figures.resize(scales_.size());
+    row->figures.at(column) = figure;
+    if (!aim.empty()) row->aim = aim;
+}
+
+void ScaleTable::print() const {
+    std::printf("%-40s", "measure");
+    for (const auto &s : scales_) std::printf(" | %-30s", s.c_str());
+    std::printf(" | aim\n");
+    for (const auto &r : rows_) {
+        std::printf("%-40s", r.measure.c_str());
+        for (const auto &f : r.figures) std::printf(" | %-30s", f.c_str());
+        std::printf(" | %s\n", r.aim.c_str());
+    }
+}
+
+double threadCpuMilliseconds() {
+    timespec t;
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+std::string Timings::summary() const {
+    if (wall.empty()) return "-";
+    char buffer[80];
+    std::snprintf(buffer, sizeof buffer, "%.3f / %.3f ms (max %.1f)", median(wall), median(cpu),
+                  *std::max_element(wall.begin(), wall.end()));
+    return buffer;
 }
 
 std::unique_ptr<StartedApp> startApp(const std::string &folder) {

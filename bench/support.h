@@ -21,6 +21,44 @@ inline double millisecondsSince(Clock::time_point start) {
 
 double median(std::vector<double> v);
 
+// Figures of several measures at several scales, printed as one table with a column per
+// scale: "measure | usual | ten times | aim".
+class ScaleTable {
+  public:
+    explicit ScaleTable(std::vector<std::string> scales) : scales_(std::move(scales)) {}
+    // The figure of `measure` at scale number `column`; rows keep the order first given.
+    void set(const std::string &measure, std::size_t column, const std::string &figure,
+             const std::string &aim = "");
+    void print() const;
+
+  private:
+    struct Row {
+        std::string measure, aim;
+        std::vector<std::string> figures;
+    };
+    std::vector<std::string> scales_;
+    std::vector<Row> rows_;
+};
+
+// Milliseconds of processor time this thread has used: on a machine shared with other
+// work the wall clock also counts the waits for a processor, this does not.
+double threadCpuMilliseconds();
+
+// Timings of one measure: the wall clock, and this thread's processor time.
+struct Timings {
+    std::vector<double> wall, cpu;
+    template <typename Work> void time(Work work) {
+        const auto t0 = Clock::now();
+        const double c0 = threadCpuMilliseconds();
+        work();
+        cpu.push_back(threadCpuMilliseconds() - c0);
+        wall.push_back(millisecondsSince(t0));
+    }
+    // "0.42 / 0.40 ms (max 0.90)": the medians of the wall clock and of the processor
+    // time, and the slowest on the wall clock.
+    std::string summary() const;
+};
+
 // The window models after their start-up; the title wait passes on the virtual clock.
 struct StartedApp {
     std::ostringstream transcript;

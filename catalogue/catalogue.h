@@ -2,6 +2,7 @@
 // remembered selection, and the commands that change categories and items.
 #pragma once
 
+#include "catalogue/items_by_category.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 
@@ -74,6 +75,7 @@ private:
 
     CatalogueView v_;
     unsigned long changes_ = 0;
+    ItemsByCategory itemsByCategory_;
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;
 };

@@ -21,13 +21,12 @@ void Catalogue::LoadItemList() {
     const std::string &selected = v_.CatEdit.text();
     if (selected.empty()) return;
     v_.StdList.clear();
-    files::RecordFile file(path(ItemFile), ItemRecordLength);
+    const files::RecordFile &file = itemsByCategory_.file(path(ItemFile), changes_);
     itemCount = file.count();
+    const auto &records = itemsByCategory_.recordsOf(selected);
     std::vector<ui::ListBox::Entry> entries;
-    for (std::size_t n = 1; n <= itemCount; ++n) {
-        auto record = file.view(n);
-        if (categoryOf(record) == selected) entries.push_back({std::string(itemOf(record))});
-    }
+    entries.reserve(records.size());
+    for (const auto n : records) entries.push_back({std::string(itemOf(file.view(n)))});
     v_.StdList.addItems(std::move(entries));
 }
 

@@ -79,8 +79,18 @@ void FindWindow::close() {
     if (form.visible()) forms_.close(*this);
 }
 
+bool FindWindow::indexCurrent() const {
+    return indexed_ && indexedChanges_ == catalogue_.changes() && categoriesStamp_.settled() &&
+           itemsStamp_.settled() &&
+           categoriesStamp_ == files::FileStamp::of(catalogue_.path(CategoryFile)) &&
+           itemsStamp_ == files::FileStamp::of(catalogue_.path(ItemFile));
+}
+
 const ItemIndex &FindWindow::index() {
-    if (!indexed_ || indexedChanges_ != catalogue_.changes()) {
+    if (!indexCurrent()) {
+        // Stamped before the read: a change during the read shows as a new stamp.
+        categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
+        itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
         index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
                      recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
         indexed_ = true;
@@ -97,12 +107,11 @@ void FindWindow::search() {
     } else {
         results_ = index().find(typed);
     }
-    std::vector<ui::ListBox::Entry> entries;
-    entries.reserve(results_.size());
-    for (const auto *e : results_)
-        entries.push_back({e->text});
-    FindList.clear();
-    FindList.addItems(std::move(entries));
+    // The list reads each result's text when it is shown: a keystroke that finds most of
+    // the catalogue costs no copy of every result.
+    FindList.showEntries(static_cast<int>(results_.size()), [this](int i) -> const std::string & {
+        return results_[static_cast<std::size_t>(i)]->text;
+    });
     // Enter takes the best match without a move of the hand.
     if (!results_.empty()) FindList.setListIndex(0);
 
@@ -118,7 +127,7 @@ void FindWindow::search() {
 }
 
 void FindWindow::refreshIfStale() {
-    if (!indexed_ || indexedChanges_ == catalogue_.changes()) return;
+    if (!indexed_ || indexCurrent()) return;
     const std::string wanted = FindList.currentText();
     search();
     FindList.setListIndex(wanted.empty() ? -1 : indexOf(FindList, wanted));

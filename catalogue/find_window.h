@@ -8,6 +8,7 @@
 #include "catalogue/item_index.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/file_stamp.h"
 #include "platform/window.h"
 
 #include <functional>
@@ -45,12 +46,14 @@ class FindWindow : public ui::Window {
     void addCurrent();
     void showCurrent();
 
-    // The index, built again when the catalogue has changed since it was built.
+    // The index, built again when the catalogue has changed since it was built, by a
+    // command or on disk.
     const ItemIndex &index();
 
   private:
     void keyDown(int code);
     void moveCurrent(int by);
+    bool indexCurrent() const;
     // After a change of the catalogue, the results are searched again so no removed item
     // is added; the current result stays current while it exists.
     void refreshIfStale();
@@ -63,6 +66,7 @@ class FindWindow : public ui::Window {
     ItemIndex index_;
     bool indexed_ = false;
     unsigned long indexedChanges_ = 0;
+    files::FileStamp categoriesStamp_, itemsStamp_;
     std::vector<const ItemIndex::Entry *> results_; // as FindList shows them
 };
 

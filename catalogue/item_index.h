@@ -14,8 +14,15 @@ class ItemIndex {
         std::string category; // the stored 30-character fields
         std::string item;
         std::string text;   // as today's list shows it: "Category° Item", no padding
-        std::string folded; // the item's name, trimmed and folded
+        std::string_view folded; // the item's name, trimmed and folded (held by the index)
     };
+
+    ItemIndex() = default;
+    // The entries' folded names point into the index: it moves, it is not copied.
+    ItemIndex(const ItemIndex &) = delete;
+    ItemIndex &operator=(const ItemIndex &) = delete;
+    ItemIndex(ItemIndex &&) = default;
+    ItemIndex &operator=(ItemIndex &&) = default;
 
     // From the bytes of category.lst and std_item.lst. Only items whose category is a
     // category record are taken (orphans are never shown); an item stored twice under
@@ -33,6 +40,11 @@ class ItemIndex {
 
   private:
     std::vector<Entry> entries_; // in alphabetical order
+    // The items' names, trimmed and folded, one after the other in the order of entries_:
+    // entry k's name is folded_[starts_[k], starts_[k + 1]). One search runs over all of
+    // them at once instead of over each name apart.
+    std::vector<char> folded_; // a vector, so a move keeps the entries' views valid
+    std::vector<std::size_t> starts_;
 };
 
 } // namespace catalogue

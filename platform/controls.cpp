@@ -16,6 +16,39 @@ bool lessNoCase(const std::string &a, const std::string &b) {
 
 } // namespace
 
+const std::string &ListBox::shownText(int i) const {
+    if (i < 0 || i >= shownCount_) throw std::out_of_range("list entry out of range");
+    return shownText_(i);
+}
+
+bool ListBox::ticked(int i) const {
+    if (!shown_) return entries_.at(static_cast<std::size_t>(i)).ticked;
+    if (i < 0 || i >= shownCount_) throw std::out_of_range("list entry out of range");
+    return false;
+}
+
+void ListBox::showEntries(int n, std::function<const std::string &(int)> textOf) {
+    entries_.clear();
+    trimmedCounts_.clear();
+    shown_ = true;
+    shownCount_ = std::max(0, n);
+    shownText_ = std::move(textOf);
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
+}
+
+void ListBox::takeShownEntries() {
+    if (!shown_) return;
+    std::vector<Entry> taken;
+    taken.reserve(static_cast<std::size_t>(shownCount_));
+    for (int i = 0; i < shownCount_; ++i) taken.push_back({shownText_(i), false});
+    shown_ = false;
+    shownCount_ = 0;
+    shownText_ = nullptr;
+    entries_ = std::move(taken);
+    for (const auto &e : entries_) indexAdd(e.text);
+}
+
 void ListBox::setListIndex(int i) {
     if (i < -1 || i >= count()) i = -1;
     if (listIndex_ == i) return;
@@ -28,6 +61,7 @@ std::string ListBox::currentText() const {
 }
 
 int ListBox::addItem(std::string t, bool tick) {
+    takeShownEntries();
     int at = count();
     if (sorted_) {
         auto pos = std::upper_bound(
@@ -41,12 +75,13 @@ int ListBox::addItem(std::string t, bool tick) {
 
 void ListBox::addItems(std::vector<Entry> batch) {
     if (batch.empty()) return;
+    takeShownEntries();
     if (!entries_.empty()) {
         for (auto &e : batch)
             addItem(std::move(e.text), e.ticked);
         return;
     }
-    if (editLog_) editLog_->replaced({}, {});
+    if (editLog_) editLog_->replaced({});
     entries_ = std::move(batch);
     if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
     for (const auto &e : entries_)
@@ -61,6 +96,7 @@ void ListBox::addItems(std::vector<Entry> batch) {
 }
 
 void ListBox::insertItem(int index, std::string t, bool tick) {
+    takeShownEntries();
     index = std::clamp(index, 0, count());
     indexAdd(t);
     entries_.insert(entries_.begin() + index, Entry{std::move(t), tick});
@@ -71,6 +107,7 @@ void ListBox::insertItem(int index, std::string t, bool tick) {
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= count()) return;
+    takeShownEntries();
     indexRemove(entries_[static_cast<std::size_t>(index)].text);
     Entry gone = std::move(entries_[static_cast<std::size_t>(index)]);
     entries_.erase(entries_.begin() + index);
@@ -83,12 +120,13 @@ void ListBox::removeItem(int index) {
 }
 
 void ListBox::clear() {
+    shown_ = false;
+    shownCount_ = 0;
+    shownText_ = nullptr;
     if (editLog_ && !entries_.empty()) {
         std::vector<Entry> before;
         before.swap(entries_);
-        TrimmedIndex beforeIndex;
-        beforeIndex.swap(trimmedCounts_);
-        editLog_->replaced(std::move(before), std::move(beforeIndex));
+        editLog_->replaced(std::move(before));
     }
     entries_.clear();
     trimmedCounts_.clear();
@@ -97,11 +135,16 @@ void ListBox::clear() {
 }
 
 bool ListBox::containsTrimmed(std::string_view t) const {
+    if (shown_) {
+        for (int i = 0; i < shownCount_; ++i)
+            if (text::trim(shownText_(i)) == text::trim(t)) return true;
+        return false;
+    }
     if (!trimmedIndex_)
         return std::any_of(entries_.begin(), entries_.end(), [wanted = text::trim(t)](auto &e) {
             return text::trim(e.text) == wanted;
         });
-    return trimmedCounts_.find(std::string(text::trim(t))) != trimmedCounts_.end();
+    return trimmedCounts_.contains(text::trim(t));
 }
 
 void ListBox::setTrimmedIndex(bool on) {
@@ -112,16 +155,16 @@ void ListBox::setTrimmedIndex(bool on) {
 }
 
 void ListBox::indexAdd(const std::string &t) {
-    if (trimmedIndex_) ++trimmedCounts_[std::string(text::trim(t))];
+    if (trimmedIndex_) trimmedCounts_.add(text::trim(t));
 }
 
 void ListBox::indexRemove(const std::string &t) {
     if (!trimmedIndex_) return;
-    auto it = trimmedCounts_.find(std::string(text::trim(t)));
-    if (it != trimmedCounts_.end() && --it->second == 0) trimmedCounts_.erase(it);
+    trimmedCounts_.remove(text::trim(t));
 }
 
 void ListBox::setTicked(int i, bool t) {
+    takeShownEntries();
     auto &e = entries_.at(static_cast<std::size_t>(i));
     if (e.ticked == t) return;
     e.ticked = t;
@@ -137,15 +180,14 @@ void ListBox::tickByUser(int i, bool t) {
         setTicked(i, t);
 }
 
-void ListBox::swapEntries(std::vector<Entry> &other, TrimmedIndex &index) {
+void ListBox::swapEntries(std::vector<Entry> &other) {
     if (entries_.empty() && other.empty()) return;
-    if (editLog_) editLog_->replaced(entries_, trimmedCounts_);
+    takeShownEntries();
+    if (editLog_) editLog_->replaced(entries_);
     entries_.swap(other);
-    trimmedCounts_.swap(index);
-    // An index that does not come with the entries is made again.
-    if (!trimmedIndex_) {
-        trimmedCounts_.clear();
-    } else if (trimmedCounts_.empty() && !entries_.empty()) {
+    // The duplicate test's index is made again for the entries now held.
+    trimmedCounts_.clear();
+    if (trimmedIndex_ && !entries_.empty()) {
         trimmedCounts_.reserve(entries_.size());
         for (const auto &e : entries_)
             indexAdd(e.text);

@@ -3,6 +3,8 @@
 // headless front end reads them. No Qt here.
 #pragma once
 
+#include "platform/trimmed_counts.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -211,17 +213,25 @@ public:
     };
     enum class Change { Reset, Inserted, Removed, Ticked, Current };
     // Entries by their text with surrounding spaces removed, and how many have each.
-    using TrimmedIndex = std::unordered_map<std::string, int>;
 
     ListBox(std::string name, bool sorted, bool checkBoxes = false)
         : Control(std::move(name)), sorted_(sorted), checkBoxes_(checkBoxes) {}
 
     bool sorted() const { return sorted_; }
     bool checkBoxes() const { return checkBoxes_; }
-    int count() const { return static_cast<int>(entries_.size()); }
-    const std::string &text(int i) const { return entries_.at(static_cast<std::size_t>(i)).text; }
-    bool ticked(int i) const { return entries_.at(static_cast<std::size_t>(i)).ticked; }
+    int count() const { return shown_ ? shownCount_ : static_cast<int>(entries_.size()); }
+    const std::string &text(int i) const {
+        return shown_ ? shownText(i) : entries_.at(static_cast<std::size_t>(i)).text;
+    }
+    bool ticked(int i) const;
+    // The entries the list holds itself: none while it shows entries held elsewhere.
     const std::vector<Entry> &entries() const { return entries_; }
+
+    // Shows `count` entries held elsewhere (a search's results), in that order, each text
+    // asked of `textOf` only when read: filling the list costs nothing per entry, however
+    // many there are. Any other change of the list first takes them in as its own; clear()
+    // ends it. Entries shown so are never ticked and never sorted again.
+    void showEntries(int count, std::function<const std::string &(int)> textOf);
 
     // The current (highlighted) entry, -1 when none.
     int listIndex() const { return listIndex_; }
@@ -258,9 +268,8 @@ public:
         virtual void inserted(int index) = 0;
         virtual void removed(int index, Entry entry) = 0;
         virtual void tickToggled(int index) = 0;
-        // The whole content was replaced (cleared or filled); `before` is what it was,
-        // with its index when the list keeps one.
-        virtual void replaced(std::vector<Entry> before, TrimmedIndex beforeIndex) = 0;
+        // The whole content was replaced (cleared or filled); `before` is what it was.
+        virtual void replaced(std::vector<Entry> before) = 0;
     };
     void setEditLog(EditLog *log) { editLog_ = log; }
 
@@ -269,20 +278,26 @@ public:
     // handler the tick is set at once.
     void tickByUser(int i, bool t);
 
-    // Exchanges the whole content with `entries` and its `index` (as replaced() gave
-    // them), as a clear and fill would, in one step: what taking back a replace needs,
-    // without copying the entries or indexing them again.
-    void swapEntries(std::vector<Entry> &entries, TrimmedIndex &index);
+    // Exchanges the whole content with `entries` (as replaced() gave them), as a clear
+    // and fill would, in one step: what taking back a replace needs, without copying the
+    // entries.
+    void swapEntries(std::vector<Entry> &entries);
 
 private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
+    const std::string &shownText(int i) const;
+    // Copies the entries shown from elsewhere into the list's own.
+    void takeShownEntries();
 
     bool sorted_;
     bool checkBoxes_;
     std::vector<Entry> entries_;
+    bool shown_ = false;
+    int shownCount_ = 0;
+    std::function<const std::string &(int)> shownText_;
     int listIndex_ = -1;
-    TrimmedIndex trimmedCounts_;
+    TrimmedCounts trimmedCounts_;
     bool trimmedIndex_ = true;
     EditLog *editLog_ = nullptr;
 };

@@ -126,6 +126,13 @@ int compareNoCase(std::string_view a, std::string_view b) {
     return 0;
 }
 
+std::string sortKey(std::string_view s) {
+    std::string key(s);
+    for (char &c : key)
+        c = static_cast<char>(sortTables.primary[static_cast<unsigned char>(c)]);
+    return key;
+}
+
 std::string foldForSearch(std::string_view s) {
     std::string r;
     r.reserve(s.size());

@@ -33,6 +33,11 @@ std::string lower(std::string_view s);
 // Ordering of sorted list boxes: letters compare without case and accents first,
 // then the case-folded bytes break ties, so "Crème" sorts beside "Cream".
 int compareNoCase(std::string_view a, std::string_view b);
+// Each byte of `s` as its primary sort weight. Two keys compared as std::string compares
+// (byte by byte, unsigned, the shorter first) give compareNoCase's order wherever it does
+// not have to fall back on case; equal keys leave that to compareNoCase. A sort of many
+// texts compares keys with one memcmp instead of weighing every byte each time.
+std::string sortKey(std::string_view s);
 
 // Text folded for searching: upper case without accents, as the sorted lists compare
 // letters first, with the ligatures Æ, Œ and ß written out as two letters, so "creme"

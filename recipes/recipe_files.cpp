@@ -46,21 +46,30 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
             names.push_back(n);
     // As a file list shows them: without regard to case, then by the exact bytes so that
     // names differing only in case keep one order.
-    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+    const auto byName = [](const std::string &a, const std::string &b) {
         const int c = text::compareNoCase(a, b);
         return c != 0 ? c < 0 : a < b;
-    });
+    };
+    // A folder listing comes mostly in that order already: one pass checks it.
+    if (!std::is_sorted(names.begin(), names.end(), byName))
+        std::sort(names.begin(), names.end(), byName);
     return names;
 }
 
 void Recipes::refreshFile1() {
-    auto names = recipeFileNames(files::listFolder(s_.DataPath, "*.rcp"));
-    std::vector<ui::ListBox::Entry> entries;
-    entries.reserve(names.size());
-    for (auto &n : names)
-        entries.push_back({std::move(n), false});
-    v_.File1.clear();
-    v_.File1.addItems(std::move(entries));
+    const auto &names = listing_.names(s_.DataPath);
+    // File1 is filled here only: holding the same listing, it is kept as it is.
+    if (File1Version_ != listing_.version() ||
+        static_cast<std::size_t>(v_.File1.count()) != names.size()) {
+        std::vector<ui::ListBox::Entry> entries;
+        entries.reserve(names.size());
+        for (const auto &n : names)
+            entries.push_back({n, false});
+        v_.File1.clear();
+        v_.File1.addItems(std::move(entries));
+        File1Version_ = listing_.version();
+    }
+    v_.File1.setListIndex(-1);
     // The current recipe stays highlighted; nothing is loaded again.
     if (!s_.CurrentRecipe.empty()) v_.File1.setListIndex(indexOfRecipe(s_.CurrentRecipe));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "recipes/recipe_listing.h"
 #include "recipes/recipe_names.h"
 #include "shopping_list/today_list.h"
 
@@ -38,7 +39,10 @@ class Recipes {
   public:
     Recipes(RecipeView view, RecipeState state, platform::Dialogs &dialogs,
             shopping_list::TodayList &today)
-        : v_(view), s_(state), dialogs_(dialogs), today_(today) {}
+        : v_(view), s_(state), dialogs_(dialogs), today_(today) {
+        // File1 is refilled whole from the folder and never tested for duplicates.
+        v_.File1.setTrimmedIndex(false);
+    }
 
     // Recipe files.
     void ReadMac(const std::string &name);
@@ -92,6 +96,8 @@ class Recipes {
     // The current recipe's instruction file has been read into EditorBox: only then may
     // the box's text be written to it.
     bool instructionsRead_ = false;
+    RecipeListing listing_;
+    unsigned long File1Version_ = 0; // the listing File1 holds
 };
 
 // The recipe names of a folder listing, sorted as File1 shows them.

@@ -84,10 +84,16 @@ void TodayList::CenterOn(const std::string &entry) {
     if (n == 0) return;
     const auto wanted = text::trim(entry);
     int found = n - 1;
-    for (int i = 0; i < n; ++i) {
-        if (text::trim(list.text(i)) == wanted) {
-            found = i;
-            break;
+    // The hashed duplicate test says at once whether the walk would find anything.
+    if (list.containsTrimmed(wanted)) {
+        for (int i = 0; i < n; ++i) {
+            const std::string &t = list.text(i);
+            // Most entries differ in their first letter; only the others are trimmed.
+            if (!wanted.empty() && !t.empty() && t[0] != ' ' && t[0] != wanted[0]) continue;
+            if (text::trim(t) == wanted) {
+                found = i;
+                break;
+            }
         }
     }
     list.setListIndex(found);

@@ -17,22 +17,20 @@ std::vector<ListOp> *ListJournal::record() {
 }
 
 void ListJournal::inserted(int index) {
-    if (auto *ops = record()) ops->push_back({ListOp::Kind::Insert, index, {}, {}, {}});
+    if (auto *ops = record()) ops->push_back({ListOp::Kind::Insert, index, {}, {}});
 }
 
 void ListJournal::removed(int index, ui::ListBox::Entry entry) {
     if (auto *ops = record())
-        ops->push_back({ListOp::Kind::Remove, index, std::move(entry), {}, {}});
+        ops->push_back({ListOp::Kind::Remove, index, std::move(entry), {}});
 }
 
 void ListJournal::tickToggled(int index) {
-    if (auto *ops = record()) ops->push_back({ListOp::Kind::Tick, index, {}, {}, {}});
+    if (auto *ops = record()) ops->push_back({ListOp::Kind::Tick, index, {}, {}});
 }
 
-void ListJournal::replaced(std::vector<ui::ListBox::Entry> before,
-                           ui::ListBox::TrimmedIndex beforeIndex) {
-    if (auto *ops = record())
-        ops->push_back({ListOp::Kind::Replace, -1, {}, std::move(before), std::move(beforeIndex)});
+void ListJournal::replaced(std::vector<ui::ListBox::Entry> before) {
+    if (auto *ops = record()) ops->push_back({ListOp::Kind::Replace, -1, {}, std::move(before)});
 }
 
 namespace {
@@ -59,7 +57,7 @@ void apply(ui::ListBox &list, ListOp &op, bool forward) {
         list.setTicked(op.index, !list.ticked(op.index));
         break;
     case K::Replace:
-        list.swapEntries(op.entries, op.trimmedIndex);
+        list.swapEntries(op.entries);
         break;
     }
 }

@@ -16,7 +16,6 @@ struct ListOp {
     int index = -1;
     ui::ListBox::Entry entry;                // an inserted or removed entry
     std::vector<ui::ListBox::Entry> entries; // the content a replace exchanged
-    ui::ListBox::TrimmedIndex trimmedIndex;  // and its index
 };
 
 class ListJournal : public ui::ListBox::EditLog {
@@ -40,8 +39,7 @@ class ListJournal : public ui::ListBox::EditLog {
     void inserted(int index) override;
     void removed(int index, ui::ListBox::Entry entry) override;
     void tickToggled(int index) override;
-    void replaced(std::vector<ui::ListBox::Entry> before,
-                  ui::ListBox::TrimmedIndex beforeIndex) override;
+    void replaced(std::vector<ui::ListBox::Entry> before) override;
 
   private:
     std::vector<ListOp> *record();

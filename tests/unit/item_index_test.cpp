@@ -80,6 +80,9 @@ TEST(ItemIndex, FindsByNameIgnoringCaseAndAccentsPrefixesFirstThenAlphabetical) 
         {"  apples", {"Produce\xB0 Apples"}},
         {"cream ", {"Dairy\xB0 Cream Cheese"}},
         {"milk ", {}},
+        // Names neighbouring in the order never join into one: "Apples" then "Buttermilk".
+        {"sbutt", {}},
+        {"kc", {}},
         {"", {}},
         {"   ", {}},
     };

@@ -145,6 +145,43 @@ TEST(ListBox, ContainsTrimmedFollowsChanges) {
     }
 }
 
+TEST(ListBox, DuplicateTestStaysRightAfterManyRemovals) {
+    // Removed texts are given back in bulk once they are most of what is kept.
+    ui::ListBox list("TmpList", false);
+    for (int i = 0; i < 6000; ++i) list.addItem("Pantry\xB0 item number " + std::to_string(i));
+    for (int i = 0; i < 5000; ++i) list.removeItem(list.count() - 1);
+    EXPECT_FALSE(list.containsTrimmed("Pantry\xB0 item number 1000"));
+    EXPECT_TRUE(list.containsTrimmed("Pantry\xB0 item number 999"));
+    EXPECT_TRUE(list.containsTrimmed("  Pantry\xB0 item number 0 "));
+    list.addItem("Pantry\xB0 item number 5999");
+    EXPECT_TRUE(list.containsTrimmed("Pantry\xB0 item number 5999"));
+}
+
+TEST(ListBox, ShowsEntriesHeldElsewhereUntilChanged) {
+    const std::vector<std::string> results = {"Dairy\xB0 Milk", "Frozen\xB0 Milk"};
+    ui::ListBox list("FindList", true);
+    std::vector<ui::ListBox::Change> seen;
+    list.listChanged.connect([&](ui::ListBox::Change c, int) { seen.push_back(c); });
+    list.addItem("old");
+    list.setListIndex(0);
+    list.showEntries(2, [&](int i) -> const std::string & { return results[i]; });
+    EXPECT_EQ(list.count(), 2);
+    EXPECT_EQ(list.text(1), "Frozen\xB0 Milk"); // in the order given, not sorted again
+    EXPECT_EQ(list.listIndex(), -1);
+    EXPECT_TRUE(list.containsTrimmed("Dairy\xB0 Milk "));
+    EXPECT_THROW(list.text(2), std::out_of_range);
+    EXPECT_EQ(seen.back(), ui::ListBox::Change::Reset);
+
+    // A change of its own takes them in first.
+    list.addItem("Bakery\xB0 Rolls");
+    EXPECT_EQ(texts(list),
+              (std::vector<std::string>{"Bakery\xB0 Rolls", "Dairy\xB0 Milk", "Frozen\xB0 Milk"}));
+    EXPECT_TRUE(list.containsTrimmed("Frozen\xB0 Milk"));
+    list.showEntries(1, [&](int i) -> const std::string & { return results[i]; });
+    list.clear();
+    EXPECT_EQ(list.count(), 0);
+}
+
 TEST(ListBox, ReportsChanges) {
     ui::ListBox list("TmpList", true, true);
     std::vector<std::pair<ui::ListBox::Change, int>> seen;

@@ -1,0 +1,108 @@
+// bench_scale [--usual] [--ten]: the measures that grow with the data, through the window
+// models that grocella-drive runs, at the usual size and at ten times it, side by side: a
+// category click, a keystroke in the find box, the recipe view shown, and today's list
+// loaded and saved. Each figure is the median on the wall clock / of the processor time,
+// and the slowest on the wall clock. Prints figures only; nothing is asserted.
+#include "app/main_screen.h"
+#include "bench/data_folder.h"
+#include "bench/support.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {
+    const std::string folder = bench::temporaryFolder("scale");
+    bench::makeDataFolder(folder, scale.size);
+    // Files changed in the last moments are read again at each use (their time stamps
+    // could miss a further change): the figures are those of a folder at rest.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto s = bench::startApp(folder);
+    MainScreen &screen = *s->screen;
+
+    // Every category in turn (at most 1,000 of them), after one click that warms up.
+    bench::Timings clicks;
+    std::size_t shown = 0;
+    const int categories = screen.CatList.count();
+    const int step = std::max(1, categories / 1000);
+    screen.CatList.setListIndex(0);
+    screen.CatList.raise(ui::Event::Click);
+    for (int i = 0; i < categories; i += step) {
+        screen.CatList.setListIndex(i);
+        clicks.time([&] { screen.CatList.raise(ui::Event::Click); });
+        shown += static_cast<std::size_t>(screen.StdList.count());
+    }
+    table.set("category click", column, clicks.summary(), "< 1 ms");
+    table.set("  items a category shows, mean", column,
+              std::to_string(shown / std::max<std::size_t>(1, clicks.wall.size())));
+
+    // Words typed letter by letter and erased, and the widest searches (one letter).
+    screen.menu.choose("mu_FindItem");
+    auto &find = screen.FindForm;
+    bench::Timings typing, widest;
+    std::size_t mostResults = 0;
+    auto type = [&](const std::string &text, bench::Timings &into) {
+        find.FindEd.setText(text);
+        into.time([&] { find.FindEd.raise(ui::Event::Change); });
+        mostResults = std::max<std::size_t>(mostResults, find.FindList.count());
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string word : {"creme", "milk", "smoked salmon", "1234"}) {
+            for (std::size_t n = 1; n <= word.size(); ++n) type(word.substr(0, n), typing);
+            for (std::size_t n = word.size(); n-- > 0;) type(word.substr(0, n), typing);
+        }
+        for (const char *letter : {"e", "a", "i"}) {
+            type(letter, widest);
+            type("", typing);
+        }
+    }
+    find.close();
+    table.set("find keystroke, typing and erasing", column, typing.summary(), "< 5 ms");
+    table.set("find keystroke, one common letter", column, widest.summary(), "< 5 ms");
+    table.set("  most results of one keystroke", column, std::to_string(mostResults));
+
+    // The first time, the recipe files are listed from the folder.
+    bench::Timings firstRecipeView, recipeView, itemView;
+    for (int run = 0; run < 8; ++run) {
+        (run == 0 ? firstRecipeView : recipeView).time([&] {
+            screen.menu.choose("mu_ShowRecipeCollection");
+        });
+        itemView.time([&] { screen.menu.choose("mu_ShowItemLists"); });
+    }
+    table.set("recipe view shown, first time", column, firstRecipeView.summary());
+    table.set("recipe view shown", column, recipeView.summary(), "< 20 ms");
+    table.set("item view shown", column, itemView.summary(), "< 16 ms");
+    table.set("  recipes listed", column, std::to_string(screen.File1.count()));
+
+    bench::Timings loads, saves;
+    for (int run = 0; run < 7; ++run) {
+        screen.TmpList.clear();
+        loads.time([&] { screen.today.LoadListFile(); });
+        saves.time([&] { screen.today.SaveListFile(); });
+    }
+    table.set("list load", column, loads.summary(), "< 100 ms");
+    table.set("list save (flushed to disk)", column, saves.summary(), "< 100 ms");
+    table.set("  entries of today's list", column, std::to_string(screen.TmpList.count()));
+
+    if (s->transcript.str().find("\nerror ") != std::string::npos)
+        std::printf("the application reported an error at %s scale:\n%s\n", scale.name,
+                    s->transcript.str().c_str());
+    s.reset();
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    const auto scales = bench::scalesFromArguments(argc, argv);
+    std::vector<std::string> names;
+    for (const auto &s : scales) names.push_back(s.name);
+    bench::ScaleTable table(names);
+    for (std::size_t c = 0; c < scales.size(); ++c) measure(scales[c], c, table);
+    std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
+    table.print();
+    return 0;
+}

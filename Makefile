@@ -10,7 +10,7 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
            syncthing dbus dbus-x11 at-spi2-core python3-pyatspi breeze-icon-theme \
            adwaita-icon-theme
 
-.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps
+.PHONY: deps configure build run test package bench clean format fuzz fuzz-deps screenshots
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
@@ -38,6 +38,10 @@ test: build
 # The Debian package, in $(BUILD)/: grocella_VERSION_ARCH.deb.
 package: build
 	cd $(BUILD) && cpack -G DEB
+
+# Pictures of the windows, light and dark, at 100% and 200%, in docs/screenshots/.
+screenshots: build
+	cmake --build $(BUILD) --target screenshots
 
 bench: build
 	$(BUILD)/bench/run_benchmarks.sh $(BUILD)

@@ -62,7 +62,7 @@ void MainWindow::buildRecipeTools() {
     for (ui::Button *b : {&s.NewRecipeButton, &s.DeleteRecipe, &s.SaveMacro, &s.RunMacro,
                           &s.btn_Web1, &s.btn_WebIndex, &s.btn_PageStyle}) {
         auto *button = new QToolButton(frame);
-        setDrawnIconWhenShown(button, b->name());
+        setThemedIcon(button, b->name());
         button->setIconSize(QSize(18, 18));
         button->setAutoRaise(false);
         binder_->button(*b, button, false);

@@ -1,6 +1,7 @@
 #include "platform/qt/bound_list_view.h"
 
 #include "platform/qt/binder.h"
+#include "platform/qt/tick_delegate.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -22,6 +23,7 @@ BoundListView::BoundListView(ui::ListBox &list, Binder &binder, QWidget *parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(new TickDelegate(this));
 }
 
 void BoundListView::showCurrent(bool scroll) {

@@ -1,5 +1,8 @@
-// The pictures of the toolbar buttons and of the recipe tool buttons, drawn in code so
-// they stay sharp at any size.
+// The pictures of the toolbar buttons, the recipe tool buttons and the menu items: the
+// desktop's icon theme by the freedesktop names, with pictures of our own (SVG, in the
+// resources) where the theme has none. Our own pictures draw their outlines in the
+// palette's text colour, so they stay readable on dark themes, and are rendered at the
+// size and pixel ratio asked for, so they stay sharp on scaled screens.
 #pragma once
 
 #include <QIcon>
@@ -11,13 +14,13 @@ class QAbstractButton;
 
 namespace qtui {
 
-// The icon for a toolbar key ("NewCat", "Print", ...) or a picture button's name
-// ("SaveMacro", "btn_Web1", ...); an empty icon for an unknown name.
-QIcon drawnIcon(const std::string &name);
+// The icon for a toolbar key ("NewCat", "Print", ...), a picture button's name
+// ("SaveMacro", "btn_Web1", ...) or a menu item's name ("mu_Undo", "Menu_Print", ...);
+// an empty icon for a name that has no picture.
+QIcon themedIcon(const std::string &name);
 
-// Gives `button` the drawn icon for `name` when it is first shown: a button that starts
-// hidden (the recipe tools) costs nothing to draw at start-up.
-void setDrawnIconWhenShown(QAbstractButton *button, const std::string &name);
+// Gives `button` the icon for `name`.
+void setThemedIcon(QAbstractButton *button, const std::string &name);
 
 // The picture of the title window.
 QPixmap splashPicture(int width, int height);

@@ -1,5 +1,6 @@
 #include "platform/qt/menu_binding.h"
 
+#include "platform/qt/icons.h"
 #include "platform/qt/qt_text.h"
 
 #include <QMenu>
@@ -25,7 +26,7 @@ void MenuBinding::addItems(QWidget *parent, const std::vector<ui::MenuItem *> &i
             addItems(menu, item->children);
             a = menu->menuAction();
         } else {
-            a = new QAction(parent);
+            a = new QAction(themedIcon(item->name), QString(), parent);
             if (!item->shortcut.empty())
                 a->setShortcut(QKeySequence(QString::fromStdString(item->shortcut)));
             const std::string name = item->name;

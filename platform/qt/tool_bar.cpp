@@ -20,7 +20,7 @@ ToolBar::ToolBar(ui::Toolbar &model, const Lifetime &life, Clicked clicked, QWid
             continue;
         }
         // No text: a tool button's tip would fall back to it when the tips are off.
-        auto *a = addAction(drawnIcon(b.key), QString());
+        auto *a = addAction(themedIcon(b.key), QString());
         a->setObjectName(QString::fromStdString(b.key));
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [clicked, key] { clicked(key); });

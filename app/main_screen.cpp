@@ -24,6 +24,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     buildControls();
     buildMenus();
     buildToolbar();
+    nameControls();
     connectHandlers();
     connectWebHandlers();
     addWindow(GC_QM_Splash);

@@ -119,6 +119,8 @@ class MainScreen : public ui::Window {
     void buildControls();
     void buildMenus();
     void buildToolbar();
+    // The names a screen reader gives the controls that show no caption of their own.
+    void nameControls();
     void connectHandlers();
     void connectWebHandlers();
     // Starts the help viewer at `page` of the help (relative to the data folder).

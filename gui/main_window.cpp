@@ -77,6 +77,9 @@ void MainWindow::buildClientArea() {
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
     statusBar_ = new StatusBar(screen_.StatusBar1, binder_->life(), client_);
+    toolBar_->setAccessibleName(toQt(screen_.Toolbar1.accessibleName()));
+    statusBar_->setAccessibleName(toQt(screen_.StatusBar1.accessibleName()));
+    setReadingOrder();
 }
 
 void MainWindow::layoutBars() {

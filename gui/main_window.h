@@ -46,6 +46,9 @@ class MainWindow : public QMainWindow {
     void buildLists();
     void buildRecipeTools();
     void buildEditBox();
+    // Tab goes through the visible controls in reading order: the left column from top to
+    // bottom, then today's list.
+    void setReadingOrder();
     void afterEvent();
     void formChanged();
     void layoutBars();

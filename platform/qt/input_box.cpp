@@ -13,12 +13,16 @@ InputBox::InputBox(const QString &prompt, const QString &title, const QString &a
                    QWidget *parent)
     : QDialog(parent) {
     setWindowTitle(title);
+    // Read out with its title and its prompt; the field is named by the prompt.
+    setAccessibleName(title);
+    setAccessibleDescription(prompt);
     auto *label = new QLabel(prompt, this);
     label->setObjectName(QStringLiteral("prompt"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     edit_ = new QLineEdit(answer, this);
     edit_->setObjectName(QStringLiteral("answer"));
+    edit_->setAccessibleName(prompt);
     edit_->selectAll();
     // Room for the longest answer, in the widest letters a name commonly has, or for the
     // proposed answer when that is longer still.

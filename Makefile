@@ -10,6 +10,11 @@ PACKAGES = cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbe
            syncthing dbus dbus-x11 at-spi2-core python3-pyatspi breeze-icon-theme \
            adwaita-icon-theme
 
+# The browser tests' npm packages (puppeteer-core, driving the installed Chromium), from
+# the committed lockfile. npm comes from Debian only where the machine has none. The
+# fuzz build needs none of it.
+NPM_TESTS = tests/browser/phone
+
 .PHONY: deps configure build run test package bench clean format fuzz fuzz-deps screenshots
 
 deps:
@@ -18,6 +23,14 @@ deps:
 	  echo "Installing:" $$missing; \
 	  $(SUDO) apt-get update && \
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+	@if [ -n "$(NPM_TESTS)" ]; then \
+	  command -v npm >/dev/null 2>&1 || { $(SUDO) apt-get update && \
+	    DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends npm; }; \
+	  if [ ! -d $(NPM_TESTS)/node_modules ] || \
+	      [ $(NPM_TESTS)/package-lock.json -nt $(NPM_TESTS)/node_modules ]; then \
+	    npm ci --prefix $(NPM_TESTS) --no-audit --no-fund; \
+	  fi; \
 	fi
 
 # ccache, where the machine has it, makes rebuilds of unchanged sources cheap.
@@ -55,7 +68,7 @@ FUZZ_PACKAGES = clang libclang-rt-dev cmake make libgtest-dev libgmock-dev libbe
 FUZZ_TMP := $(if $(wildcard /dev/shm),/dev/shm,/tmp)
 
 fuzz-deps:
-	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)"
+	@$(MAKE) --no-print-directory deps PACKAGES="$(FUZZ_PACKAGES)" NPM_TESTS=
 
 fuzz: fuzz-deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \

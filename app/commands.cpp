@@ -100,6 +100,8 @@ void MainScreen::connectHandlers() {
     connect("mu_PrintRecipe_Click", [this] { output.mu_PrintRecipe_Click(); });
     connect("mu_ClipNotes_Click", [this] { output.mu_ClipNotes_Click(); });
     connect("mu_PrintPreview_Click", [this] { output.mu_PrintPreview_Click(recipeView()); });
+    connect("mu_ListToPhone_Click", [this] { phone.mu_ListToPhone_Click(); });
+    connect("mu_MakePhonePage_Click", [this] { phone.mu_MakePhonePage_Click(); });
 }
 
 const char *MainScreen::toolbarMenuItem(const std::string &key) const {

@@ -11,6 +11,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
               {g.DataPath, g.CurrentListName, g.CurrentRecipe, g.RecipeTextChanged},
               platform.dialogs, today),
       output({TmpList, EditorBox, form, menu}, g, config, platform, [this] { SaveConfig(); }),
+      phone(TmpList, g, config, platform),
       FindForm(platform.dialogs, platform.forms, catalogue, {CatList, StdList, MoveBox},
                [this](std::string_view category, std::string_view item) {
                    today.addFromCatalogue(category, item);
@@ -31,6 +32,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     addWindow(FindForm);
     addWindow(styleWindow);
     addWindow(output.preview);
+    addWindow(phone.PhoneForm);
 }
 
 void MainScreen::buildControls() {
@@ -110,6 +112,7 @@ void MainScreen::buildMenus() {
     m.add(file, "mu_PrintRecipe", "Print Recipe");
     m.add(file, "mu_PrintPreview", "Print Preview", "Ctrl+Shift+P");
     m.add(file, "mu_ClipBoard", "Copy Current List to Clipboard");
+    m.add(file, "mu_ListToPhone", "Show List on Phone", "Ctrl+Shift+Q");
     m.add(file, "mu_ClipNotes", "Copy Current Recipe Notes to Clipboard");
     m.separator(file, "line76");
     m.add(file, "MU_Import", "Import");
@@ -145,6 +148,7 @@ void MainScreen::buildMenus() {
     m.add(recipes, "mu_MakeWebAll", "Make Index, Do Not Change Page Style ");
     m.add(recipes, "mu_CurrentToAll", "Make Index, Apply Current Style to All");
     m.add(recipes, "mu_MakeAll", "Make Pages and Index for All Recipes");
+    m.add(recipes, "mu_MakePhonePage", "Make Phone Page of Today's List");
 
     auto *options = &m.add(nullptr, "MU_Options", "Options");
     m.add(options, "mu_Configuration", "Adjust Web Page Style");

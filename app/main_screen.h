@@ -9,6 +9,7 @@
 #include "catalogue/find_window.h"
 #include "exchange/exchange.h"
 #include "output/output_commands.h"
+#include "output/phone_commands.h"
 #include "platform/controls.h"
 #include "platform/platform.h"
 #include "platform/window.h"
@@ -64,6 +65,8 @@ class MainScreen : public ui::Window {
     exchange::Exchange exchange;
     recipes::Recipes recipes;
     output::Output output;
+    // Today's list on a phone: its codes in PhoneForm, and its phone page.
+    output::Phone phone;
 
     // The find box ("Find Item..."), over this window.
     catalogue::FindWindow FindForm;

@@ -212,12 +212,25 @@ int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
 }
 
 void Driver::click(const Words &w, bool doubleClick) {
-    need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF");
+    if (!doubleClick && w.size() == 2) return clickButton(w[1].text);
+    need(w, 3, doubleClick ? "dblclick LIST REF" : "click LIST REF | click BUTTON");
     auto &l = list(w[1].text);
     if (!shown(l)) throw DriverError(l.name() + " is hidden");
     l.setListIndex(entryIndex(l, w[2]));
     l.raise(ui::Event::Click);
     if (doubleClick) l.raise(ui::Event::DblClick);
+}
+
+// A button of a window the main window opens, clicked as a person clicks it: a hidden or
+// disabled one cannot be.
+void Driver::clickButton(const std::string &name) {
+    auto *b = dynamic_cast<ui::Button *>(findControl(name));
+    if (!b || dynamic_cast<ui::CheckBox *>(b)) throw DriverError("no button " + name);
+    if (!shown(*b)) throw DriverError("click: " + name + " is hidden");
+    if (!b->enabled()) throw DriverError("click: " + name + " is disabled");
+    if (!b->handles(ui::Event::Click)) throw DriverError("not yet supported: click " + name);
+    b->raise(ui::Event::Click);
+    ended_ = app().ended();
 }
 
 void Driver::rightClick(const Words &w) {

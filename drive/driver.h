@@ -30,6 +30,7 @@ private:
     void toolbar(const Words &w);
     void button(const Words &w);
     void click(const Words &w, bool doubleClick);
+    void clickButton(const std::string &name);
     void rightClick(const Words &w);
     void key(const Words &w, bool down, bool press);
     void tick(const Words &w);
@@ -47,6 +48,7 @@ private:
     void showConfig();
     void showGlobals();
     void showPreview();
+    void showCode(const std::string &name);
 
     // Helpers.
     MainScreen &app();

@@ -1,6 +1,7 @@
 // The driver's queries: they print state and change nothing.
 #include "drive/driver.h"
 
+#include "platform/code_picture.h"
 #include "platform/text.h"
 
 namespace drive {
@@ -144,6 +145,8 @@ void Driver::show(const Words &w) {
         app(); // the lists exist once the application has started
     } else if (w.size() == 2 && app_ && dynamic_cast<ui::ListBox *>(findControl(what))) {
         showList(what);
+    } else if (w.size() == 2 && app_ && dynamic_cast<ui::CodePicture *>(findControl(what))) {
+        showCode(what);
     } else {
         throw DriverError("unknown query: show " + what);
     }
@@ -158,6 +161,16 @@ void Driver::showList(const std::string &name) {
         if (ticks) out_ << (l->ticked(i) ? " [x]" : " [ ]");
         out_ << " " << quote(l->text(i)) << "\n";
     }
+}
+
+// The text a code holds and which code it is; a code whose window is closed shows none.
+void Driver::showCode(const std::string &name) {
+    const auto &code = dynamic_cast<const ui::CodePicture &>(control(name));
+    if (!shown(code)) {
+        out_ << name << " closed\n";
+        return;
+    }
+    out_ << name << " part=" << quote(code.caption()) << " text=" << quote(code.text()) << "\n";
 }
 
 void Driver::showLayout() {

@@ -2,6 +2,7 @@
 
 #include "gui/config_form_view.h"
 #include "gui/find_window_view.h"
+#include "gui/phone_form_view.h"
 #include "gui/print_preview_view.h"
 #include "gui/title_window_view.h"
 
@@ -21,6 +22,8 @@ Application::Application(const std::string &dataFolder, platform::Clock *clock)
     qt_.forms.add(screen_->output.preview, [this] {
         return makePrintPreviewView(screen_->output.preview, qt_.forms, window_.get());
     });
+    qt_.forms.add(screen_->phone.PhoneForm,
+                  [this] { return new PhoneFormView(screen_->phone.PhoneForm, window_.get()); });
     qt_.dialogs.setParent(window_.get());
 }
 

@@ -211,6 +211,18 @@ def main():
             wait_for(lambda: None if top_window(app, style.name) else True,
                      "the style window closed")
 
+    # Today's list as a QR code: the picture says the text it holds.
+    press(find(main_window, pyatspi.ROLE_MENU_ITEM, "Show List on Phone"))
+    phone = wait_for(lambda: top_window(app, "Today's List on Phone"), "the phone window")
+    if phone is not None:
+        code = next((n for n in walk(phone) if n.name == "QR code"), None)
+        check(code is not None and "Dairy\u00b0" not in (code.description or "x")
+              and "Milk" in (code.description or ""),
+              f"the QR code says the list it holds: {code.description if code else None!r}")
+        for name in ("< Previous", "Next >"):
+            check(find(phone, pyatspi.ROLE_PUSH_BUTTON, name) is not None,
+                  f"phone button '{name}'")
+
     print(f"{len(FAILURES)} failed")
     return 1 if FAILURES else 0
 

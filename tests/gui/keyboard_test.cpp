@@ -57,6 +57,16 @@ TEST_F(KeyboardTest, TabFollowsReadingOrderInBothViews) {
                      "NewRecipeButton"}));
 }
 
+TEST_F(KeyboardTest, TabFollowsReadingOrderInTheFindBox) {
+    using Names = std::vector<std::string>;
+    app_->screen().menu.choose("mu_FindItem");
+    QCoreApplication::processEvents();
+    QWidget *find = app_->qt().forms.widget(app_->screen().FindForm);
+    ASSERT_NE(find, nullptr);
+    EXPECT_EQ(tabWalk(find->findChild<QWidget *>(QStringLiteral("FindEd")), 5),
+              (Names{"FindEd", "FindList", "FindAdd", "FindShow", "FindEd"}));
+}
+
 TEST_F(KeyboardTest, EveryMenuOfTheBarHasAnAccessKey) {
     auto *bar = app_->window().findChild<QMenuBar *>();
     ASSERT_NE(bar, nullptr);

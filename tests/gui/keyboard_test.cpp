@@ -67,6 +67,24 @@ TEST_F(KeyboardTest, TabFollowsReadingOrderInTheFindBox) {
               (Names{"FindEd", "FindList", "FindAdd", "FindShow", "FindEd"}));
 }
 
+TEST_F(KeyboardTest, ArrowsSelectAndSpaceTicksAnEntryOfTodaysList) {
+    auto &today = app_->screen().TmpList;
+    today.addItem("Dairy\xb0 Eggs");
+    today.addItem("Dairy\xb0 Milk");
+    QCoreApplication::processEvents();
+    QWidget *list = control("TmpList");
+    list->window()->activateWindow();
+    list->setFocus(Qt::TabFocusReason);
+    for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Space}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "");
+        QCoreApplication::sendEvent(list, &press);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(today.listIndex(), 1);
+    EXPECT_FALSE(today.ticked(0));
+    EXPECT_TRUE(today.ticked(1));
+}
+
 TEST_F(KeyboardTest, EveryMenuOfTheBarHasAnAccessKey) {
     auto *bar = app_->window().findChild<QMenuBar *>();
     ASSERT_NE(bar, nullptr);

@@ -44,6 +44,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
     buildControls();
     buildMenus();
     buildToolbar();
+    nameControls();
     connectHandlers();
     connectWebHandlers();
     addWindow(GC_QM_Splash);

@@ -143,6 +143,8 @@ class MainScreen : public ui::Window {
     void buildControls();
     void buildMenus();
     void buildToolbar();
+    // The names a screen reader gives the controls that show no caption of their own.
+    void nameControls();
     void connectHandlers();
     void connectWebHandlers();
     // Connects a handler whose command changes data: it runs as one step of the history.

@@ -55,6 +55,8 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
     FindAdd.setCaption("Add to List");
     place(FindShow, 2760, 4860, 2400, 375, "Show the selected item in the catalogue");
     FindShow.setCaption("Show in Catalogue");
+    FindEd.setAccessibleName("Find");
+    FindList.setAccessibleName("Matching Items");
 
     connect("FindEd_Change", [this] { search(); });
     connect("FindEd_KeyDown", [this](ui::EventArgs &a) { keyDown(a.code); });

@@ -148,6 +148,11 @@ void ConfigFormView::picture(ui::Picture &model) {
         if (*shown == model.picture()) return;
         *shown = model.picture();
         l->setPixmap(fitted(model.picture(), l->contentsRect().size()));
+        // A screen reader says which picture the display shows.
+        const std::string &path = model.picture();
+        l->setAccessibleDescription(
+            path.empty() ? QStringLiteral("No picture")
+                         : QStringLiteral("Picture ") + toQt(path.substr(path.rfind('/') + 1)));
     });
 }
 

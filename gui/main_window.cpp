@@ -78,6 +78,9 @@ void MainWindow::buildClientArea() {
     });
     toolBar_->setVisible(screen_.Toolbar1.visible());
     statusBar_ = new StatusBar(screen_.StatusBar1, binder_->life(), client_);
+    toolBar_->setAccessibleName(toQt(screen_.Toolbar1.accessibleName()));
+    statusBar_->setAccessibleName(toQt(screen_.StatusBar1.accessibleName()));
+    setReadingOrder();
     // After the bindings, so the controls are shown or hidden when the keyboard moves.
     listFocusPolicy_ = child("StdList")->focusPolicy();
     for (ui::Control *c : {static_cast<ui::Control *>(&screen_.MacroFrame),

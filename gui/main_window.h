@@ -49,6 +49,9 @@ class MainWindow : public QMainWindow {
     void buildLists();
     void buildRecipeTools();
     void buildEditBox();
+    // Tab goes through the visible controls in reading order: the left column from top to
+    // bottom, then today's list.
+    void setReadingOrder();
     void afterEvent();
     // Which controls take keys: a list the view or the edit box covers takes none, and
     // after a view switch the keyboard goes to a control of the view just shown.

@@ -45,6 +45,8 @@ void MainWindow::buildRecipeTools() {
     auto &s = screen_;
     auto *editor = new QPlainTextEdit(client_);
     editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the instructions like any other control, so the keyboard alone gets out.
+    editor->setTabChangesFocus(true);
     binder_->textEdit(s.EditorBox, editor);
 
     auto *frame = new QGroupBox(client_);
@@ -61,6 +63,22 @@ void MainWindow::buildRecipeTools() {
     }
     binder_->label(s.Label2, new QLabel(frame));
     binder_->listView(s.File1, frame);
+}
+
+void MainWindow::setReadingOrder() {
+    // Hidden controls drop out of the chain by themselves, so one order serves both views
+    // and the open Edit Item box.
+    const char *const order[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro",  "RunMacro",
+                                 "btn_Web1",        "btn_WebIndex", "btn_PageStyle", "File1",
+                                 "EditorBox",       "StdList",      "ChangeName", "DeleteItem",
+                                 "MoveCancel",      "MoveEd",       "CatList",    "TmpList"};
+    QWidget *previous = nullptr;
+    for (const char *name : order) {
+        auto *w = client_->findChild<QWidget *>(QLatin1String(name));
+        if (!w) continue;
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
 }
 
 } // namespace gui

@@ -84,6 +84,11 @@ public:
         set(toolTip_, std::move(t));
     }
 
+    // What a screen reader calls a control that shows no caption of its own (a list, a
+    // text box, a picture button); empty where the caption it shows names it.
+    const std::string &accessibleName() const { return accessibleName_; }
+    void setAccessibleName(std::string n) { set(accessibleName_, std::move(n)); }
+
     bool hasFont() const { return hasFont_; }
     const Font &font() const { return font_; }
     void setFont(Font f) {
@@ -145,6 +150,7 @@ private:
     bool enabled_ = true;
     bool hasToolTip_ = false;
     std::string toolTip_;
+    std::string accessibleName_;
     bool hasFont_ = false;
     Font font_;
     bool hasColours_ = false;
@@ -343,6 +349,8 @@ struct ToolButton {
     std::string key; // empty for a separator
     std::string toolTip;
     bool enabled = true;
+    // The button draws only a picture: this names it to a screen reader.
+    std::string caption = {};
     bool separator() const { return key.empty(); }
 };
 

@@ -10,6 +10,7 @@
 #include "settings/config_file.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,22 @@ void ConfigForm::buildControls() {
     place(Helper, 120, 3960, 7155, 1035, FreeAreaHelp);
     place(CommonDialog1, 0, 0, 0, 0, nullptr, false);
     CommonDialog1.setVisible(false);
+
+    // What a screen reader calls the controls whose caption does not name them.
+    const std::pair<ui::Control *, const char *> names[] = {
+        {&Label1, "Font Sample"},
+        {&BackGraphic, "Back Graphic"},
+        {&TopGraphic, "Top Graphic"},
+        {&SideGraphic, "Side Graphic"},
+        {&BackGraphicSelect, "Choose Back Graphic"},
+        {&TopGraphicSelect, "Choose Top Graphic"},
+        {&SideGraphicSelect, "Choose Side Graphic"},
+        {&PageWidthLess, "Narrower Page"},
+        {&PageWidth, "Page Width"},
+        {&PageWidthMore, "Wider Page"},
+        {&Helper, "Help"},
+    };
+    for (const auto &[control, name] : names) control->setAccessibleName(name);
 }
 
 void ConfigForm::buildMenus() {

@@ -37,6 +37,11 @@ void ControlBinding::apply() {
     widget_->setEnabled(model_.enabled());
     const QString tip = toQt(model_.toolTip());
     if (widget_->toolTip() != tip) widget_->setToolTip(tip);
+    // A screen reader names the control and reads its tip as its description.
+    const QString name = toQt(model_.accessibleName());
+    if (!name.isEmpty() && widget_->accessibleName() != name) widget_->setAccessibleName(name);
+    if (model_.hasToolTip() && widget_->accessibleDescription() != tip)
+        widget_->setAccessibleDescription(tip);
     if (model_.hasFont()) {
         const QFont f = qtFont(model_.font());
         if (widget_->font() != f) widget_->setFont(f);

@@ -1,7 +1,7 @@
 // Keeps a widget showing what its control model holds: place, visibility, availability,
-// tool tip and font, and whatever else its view shows of the model (a refresh step). The
-// model may outlive the widget, so every observer checks a token the window owns before it
-// touches a widget.
+// tool tip, the name and description a screen reader reads, and font, and whatever else
+// its view shows of the model (a refresh step). The model may outlive the widget, so
+// every observer checks a token the window owns before it touches a widget.
 #pragma once
 
 #include "platform/controls.h"

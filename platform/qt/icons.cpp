@@ -65,6 +65,9 @@ const std::unordered_map<std::string, Picture> &pictures() {
         {"Redo", {{"edit-redo"}, "redo"}},
         {"mu_Redo", {{"edit-redo"}, "redo"}},
         {"MU_File_Exit", {{"application-exit"}, ""}},
+        {"mu_ListToPhone", {{"smartphone", "phone"}, ""}},
+        {"mu_MakePhonePage", {{"smartphone", "phone"}, ""}},
+        {"mu_ImportRecipe", {{"document-import", "insert-link"}, ""}},
     };
     return table;
 }

@@ -15,12 +15,16 @@ InputBox::InputBox(const QString &prompt, const QString &title, const QString &a
                           Qt::WindowCloseButtonHint) {
     // Of fixed size, so it offers no maximise button.
     setWindowTitle(title);
+    // Read out with its title and its prompt; the field is named by the prompt.
+    setAccessibleName(title);
+    setAccessibleDescription(prompt);
     auto *label = new QLabel(prompt, this);
     label->setObjectName(QStringLiteral("prompt"));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     edit_ = new QLineEdit(answer, this);
     edit_->setObjectName(QStringLiteral("answer"));
+    edit_->setAccessibleName(prompt);
     edit_->selectAll();
     // Room for the longest answer, in the widest letters a name commonly has, or for the
     // proposed answer when that is longer still.

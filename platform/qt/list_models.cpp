@@ -44,7 +44,7 @@ int ListBoxModel::rowCount(const QModelIndex &parent) const {
 QVariant ListBoxModel::data(const QModelIndex &index, int role) const {
     const int row = index.row();
     if (!index.isValid() || row < 0 || row >= list_.count()) return {};
-    if (role == Qt::DisplayRole) {
+    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) {
         // Entries keep the padding they are stored with; drawn, it would only make a
         // narrow list elide the text as if it were cut off.
         const std::string &t = list_.text(row);
@@ -53,6 +53,9 @@ QVariant ListBoxModel::data(const QModelIndex &index, int role) const {
     }
     if (role == Qt::CheckStateRole && list_.checkBoxes())
         return list_.ticked(row) ? Qt::Checked : Qt::Unchecked;
+    // A screen reader says the tick both ways, not only when it is there.
+    if (role == Qt::AccessibleDescriptionRole && list_.checkBoxes())
+        return list_.ticked(row) ? QStringLiteral("Ticked") : QStringLiteral("Not ticked");
     return {};
 }
 

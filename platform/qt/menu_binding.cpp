@@ -6,10 +6,40 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <set>
+
 namespace qtui {
+
+namespace {
+
+// The letter after a single "&" in `caption`, or a null character.
+QChar accessKey(const QString &caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&') continue;
+        if (caption[i + 1] != u'&') return caption[i + 1].toLower();
+        ++i; // "&&" shows one "&"
+    }
+    return {};
+}
+
+} // namespace
 
 MenuBinding::MenuBinding(ui::MenuBar &model, QMenuBar *bar, const Lifetime &life, Chosen chosen)
     : model_(model), bar_(bar), chosen_(std::move(chosen)) {
+    std::set<QChar> used;
+    for (const ui::MenuItem *menu : model_.menus())
+        if (QChar key = accessKey(toQt(menu->caption)); !key.isNull()) used.insert(key);
+    for (const ui::MenuItem *menu : model_.menus()) {
+        QString caption = toQt(menu->caption);
+        if (menu->children.empty() || !accessKey(caption).isNull()) continue;
+        for (qsizetype i = 0; i < caption.size(); ++i) {
+            if (!caption[i].isLetter() || used.count(caption[i].toLower())) continue;
+            used.insert(caption[i].toLower());
+            caption.insert(i, u'&');
+            break;
+        }
+        keyed_[menu] = caption;
+    }
     addItems(bar, model_.menus());
     refresh();
     observe(model_.changed, life, [this] { refresh(); });
@@ -43,7 +73,8 @@ void MenuBinding::addItems(QWidget *parent, const std::vector<ui::MenuItem *> &i
 
 void MenuBinding::refreshItem(const ui::MenuItem &item, QAction *a) {
     if (!item.separator) {
-        const QString caption = toQt(item.caption);
+        const auto keyed = keyed_.find(&item);
+        const QString caption = keyed != keyed_.end() ? keyed->second : toQt(item.caption);
         if (a->text() != caption) a->setText(caption);
         // Only a checked item shows a check box, as unchecked items show nothing at all.
         a->setCheckable(item.checked);

@@ -1,5 +1,7 @@
 // The menu bar of a window built from its MenuBar model and kept in step with it:
 // captions with their & mnemonics, shortcuts, check marks, availability and visibility.
+// Every menu of the bar opens with Alt and a letter: a menu whose caption names no access
+// key shows the first letter no other menu of the bar uses as its key.
 #pragma once
 
 #include "platform/controls.h"
@@ -32,6 +34,8 @@ class MenuBinding {
     QPointer<QMenuBar> bar_;
     Chosen chosen_;
     std::unordered_map<const ui::MenuItem *, QPointer<QAction>> actions_;
+    // The captions the bar's menus show, with the access keys given to them.
+    std::unordered_map<const ui::MenuItem *, QString> keyed_;
 };
 
 } // namespace qtui

@@ -85,6 +85,9 @@ QWidget *QtDialogs::parent() const {
 platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     QMessageBox m(parent());
     m.setWindowTitle(toQt(box.title));
+    // Read out as an alert with its title and its text.
+    m.setAccessibleName(toQt(box.title));
+    m.setAccessibleDescription(promptText(box.text));
     m.setTextFormat(Qt::PlainText);
     m.setText(promptText(box.text));
     m.setIcon(iconOf(box.icon));

@@ -22,6 +22,10 @@ ToolBar::ToolBar(ui::Toolbar &model, const Lifetime &life, Clicked clicked, QWid
         // No text: a tool button's tip would fall back to it when the tips are off.
         auto *a = addAction(themedIcon(b.key), QString());
         a->setObjectName(QString::fromStdString(b.key));
+        if (QWidget *button = widgetForAction(a)) {
+            button->setAccessibleName(toQt(b.caption));
+            button->setObjectName(QString::fromStdString(b.key));
+        }
         const std::string key = b.key;
         connect(a, &QAction::triggered, this, [clicked, key] { clicked(key); });
         actions_.push_back(a);
@@ -37,6 +41,8 @@ void ToolBar::refresh() {
         if (b.separator()) continue;
         actions_[i]->setEnabled(b.enabled);
         actions_[i]->setToolTip(toQt(b.toolTip));
+        if (QWidget *button = widgetForAction(actions_[i]))
+            button->setAccessibleDescription(toQt(b.toolTip));
     }
 }
 

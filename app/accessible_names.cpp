@@ -24,7 +24,8 @@ void MainScreen::nameControls() {
         {&MoveEd, "Item Name"},
         {&StatusBar1, "Status"},
     };
-    for (const auto &[control, name] : names) control->setAccessibleName(name);
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(name);
 
     const std::pair<const char *, const char *> captions[] = {
         {"NewCat", "New Category"},

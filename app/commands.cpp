@@ -14,11 +14,15 @@ struct ToolbarRoute {
 };
 
 constexpr ToolbarRoute toolbarRoutes[] = {
-    {"NewCat", "mu_NewCategory", nullptr},  {"NewItem", "mu_NewItem", nullptr},
-    {"Special", "mu_OneTime", nullptr},     {"Open", "mu_SelectList", nullptr},
-    {"Clear", "mu_ClearList", nullptr},     {"Print", "Menu_Print", "mu_PrintRecipe"},
+    {"NewCat", "mu_NewCategory", nullptr},
+    {"NewItem", "mu_NewItem", nullptr},
+    {"Special", "mu_OneTime", nullptr},
+    {"Open", "mu_SelectList", nullptr},
+    {"Clear", "mu_ClearList", nullptr},
+    {"Print", "Menu_Print", "mu_PrintRecipe"},
     {"ClipBoard", "mu_ClipBoard", "mu_ClipNotes"},
-    {"Help", "MU_Inst", nullptr},           {"Web", "MU_BrowseDefault", nullptr},
+    {"Help", "MU_Inst", nullptr},
+    {"Web", "MU_BrowseDefault", nullptr},
     {"Recipes", "mu_ShowRecipeCollection", nullptr},
     {"Items", "mu_ShowItemLists", nullptr},
 };
@@ -119,7 +123,9 @@ void MainScreen::Toolbar1_ButtonClick(ui::EventArgs &args) {
     if (const char *item = toolbarMenuItem(args.key)) args.handled = menu.choose(item);
 }
 
-void MainScreen::CatList_Click() { catalogue.categorySelected(); }
+void MainScreen::CatList_Click() {
+    catalogue.categorySelected();
+}
 
 // Moving an item is a step of the history only while the "Edit Item" box is open; otherwise
 // this only selects the category.

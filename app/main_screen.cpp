@@ -18,13 +18,12 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
                [this](std::string_view category, std::string_view item) {
                    history.record("Add to List", [&] { today.addFromCatalogue(category, item); });
                }),
-      ImportRecipeForm(platform.dialogs,
-                       {platform.forms, platform.downloader, g.DataPath, recipes,
-                        [this]() -> const catalogue::ItemIndex & { return FindForm.index(); },
-                        [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); },
-                        [this](const std::function<void()> &save) {
-                            history.record("Import Recipe", save);
-                        }}),
+      ImportRecipeForm(
+          platform.dialogs,
+          {platform.forms, platform.downloader, g.DataPath, recipes,
+           [this]() -> const catalogue::ItemIndex & { return FindForm.index(); },
+           [this](const recipe_import::SavedRecipe &saved) { importSaved(saved); },
+           [this](const std::function<void()> &save) { history.record("Import Recipe", save); }}),
       webPages({File1, form, StatusBar1}, {g.DataPath, g.CurrentRecipe, g.PageFolder, config},
                platform.dialogs, [this](const std::string &address) { RunBrowser(address); }),
       styleWindow(platform.dialogs, platform.forms, g.DataPath, config,
@@ -61,7 +60,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
 }
 
 void MainScreen::buildControls() {
-    const ui::Font font; // the window's design font
+    const ui::Font font;          // the window's design font
     ui::Control *frame = nullptr; // the frame the controls placed next stand in
     auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
                      const char *tip, bool hasFont = true) {
@@ -92,8 +91,7 @@ void MainScreen::buildControls() {
     place(RunMacro, 1320, 120, 375, 375,
           "Paste the ingredients for this recipe to your shopping list", false);
     place(btn_Web1, 1800, 120, 375, 375, "Make a web page for current recipe", false);
-    place(btn_WebIndex, 2160, 120, 375, 375, "Make an index page for all your recipe pages",
-          false);
+    place(btn_WebIndex, 2160, 120, 375, 375, "Make an index page for all your recipe pages", false);
     place(btn_PageStyle, 2640, 120, 375, 375, "Adjust web page style settings", false);
     place(Label2, 0, 600, 2055, 240, nullptr);
     Label2.setCaption("Available Recipes");
@@ -115,7 +113,8 @@ void MainScreen::buildControls() {
     Label1.setCaption(
         "Double-click the category (on the list below) where you want this item to appear...");
     frame = nullptr;
-    for (auto *hidden : {&CatEdit, &StdEdit, &TmpEdit}) hidden->setVisible(false);
+    for (auto *hidden : {&CatEdit, &StdEdit, &TmpEdit})
+        hidden->setVisible(false);
     place(CatEdit, 0, 0, 0, 0, "category edit box");
     CatEdit.setText("keep me!");
     place(StdEdit, 0, 0, 0, 0, "line item edit box");

@@ -2,9 +2,9 @@
 #pragma once
 
 inline constexpr const char *recipeViewMenuItems[] = {
-    "mu_NewRecipe",   "mu_DeleteRecipe", "mu_SaveIngredientList", "mu_GetIngredientList",
-    "mu_ReNameRecipe", "mu_MakeWebPage", "mu_MakeWebAll",         "mu_CurrentToAll",
-    "mu_MakeAll"};
+    "mu_NewRecipe",         "mu_DeleteRecipe", "mu_SaveIngredientList",
+    "mu_GetIngredientList", "mu_ReNameRecipe", "mu_MakeWebPage",
+    "mu_MakeWebAll",        "mu_CurrentToAll", "mu_MakeAll"};
 
 // The catalogue's item and category commands: available in the item view only.
 inline constexpr const char *itemViewMenuItems[] = {

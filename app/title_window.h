@@ -4,7 +4,7 @@
 #include "platform/window.h"
 
 class TitleWindow : public ui::Window {
-public:
+  public:
     explicit TitleWindow(platform::Dialogs &dialogs) : ui::Window("GC_QM_Splash", dialogs) {
         form.setCaption("Grocella!");
         form.setVisible(false);

@@ -2,8 +2,8 @@
 // upgrade merge, the purge, export and import, and renaming a large category. Prints
 // figures only; nothing is asserted.
 #include "app/main_screen.h"
-#include "bench/support.h"
 #include "bench/data_folder.h"
+#include "bench/support.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/records.h"
 #include "exchange/exchange_format.h"
@@ -38,7 +38,6 @@ void report(const char *what, const std::vector<double> &times) {
     std::printf("%-52s %8.2f ms median of %zu, slowest %8.2f ms (aim < 100 ms)\n", what,
                 median(times), times.size(), *std::max_element(times.begin(), times.end()));
 }
-
 
 headless::ScriptedAnswer button(platform::Answer a) {
     headless::ScriptedAnswer answer;

@@ -1,9 +1,9 @@
 // bench_find [--usual] [--ten]: the find box in the real window under the off-screen Qt
-// platform, on a catalogue of 500 categories and 30,000 items and on ten times it. Times each keystroke in the field, from
-// the key event to the result list repainted, for typing words letter by letter, for
-// erasing them, and for the widest searches (one common letter); and, apart, the index
-// built after a change of the catalogue and the search in the model alone.
-// Prints figures only; nothing is asserted.
+// platform, on a catalogue of 500 categories and 30,000 items and on ten times it. Times each
+// keystroke in the field, from the key event to the result list repainted, for typing words letter
+// by letter, for erasing them, and for the widest searches (one common letter); and, apart, the
+// index built after a change of the catalogue and the search in the model alone. Prints figures
+// only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
@@ -59,8 +59,10 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     };
     for (int round = 0; round < 5; ++round) {
         for (const char *word : {"creme", "milk", "jalapeno", "smoked salmon", "1234"}) {
-            for (const QChar c : QString::fromUtf8(word)) stroke(typing, 0, QString(c));
-            while (!field->text().isEmpty()) stroke(erasing, Qt::Key_Backspace, {});
+            for (const QChar c : QString::fromUtf8(word))
+                stroke(typing, 0, QString(c));
+            while (!field->text().isEmpty())
+                stroke(erasing, Qt::Key_Backspace, {});
         }
         for (const char *letter : {"e", "a", "i"}) {
             stroke(widest, 0, QString::fromUtf8(letter));
@@ -78,8 +80,10 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     const std::string items = files::readAll(folder + catalogue::ItemFile);
     bench::Timings builds, searches;
     catalogue::ItemIndex index;
-    for (int i = 0; i < 5; ++i) builds.time([&] { index.build(categories, items); });
-    for (int i = 0; i < 50; ++i) searches.time([&] { index.find(i % 2 ? "e" : "creme"); });
+    for (int i = 0; i < 5; ++i)
+        builds.time([&] { index.build(categories, items); });
+    for (int i = 0; i < 50; ++i)
+        searches.time([&] { index.find(i % 2 ? "e" : "creme"); });
     table.set("index build from the file bytes", column, builds.summary());
     table.set("search in the index alone", column, searches.summary());
     std::filesystem::remove_all(folder);
@@ -92,9 +96,11 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     const auto scales = bench::scalesFromArguments(argc, argv);
     std::vector<std::string> names;
-    for (const auto &s : scales) names.push_back(s.name);
+    for (const auto &s : scales)
+        names.push_back(s.name);
     bench::ScaleTable table(names);
-    for (std::size_t c = 0; c < scales.size(); ++c) measure(scales[c], c, table);
+    for (std::size_t c = 0; c < scales.size(); ++c)
+        measure(scales[c], c, table);
     std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
     table.print();
     return 0;

@@ -27,7 +27,8 @@ struct Figures {
     void print(const char *what) {
         std::sort(ms.begin(), ms.end());
         double total = 0;
-        for (double v : ms) total += v;
+        for (double v : ms)
+            total += v;
         std::printf("%-44s runs=%-5zu median=%8.3f ms  mean=%8.3f ms  max=%8.3f ms\n", what,
                     ms.size(), ms[ms.size() / 2], total / static_cast<double>(ms.size()),
                     ms.back());
@@ -93,6 +94,7 @@ int measure(const bench::Scale &scale) {
 
 int main(int argc, char **argv) {
     int status = 0;
-    for (const auto &scale : bench::scalesFromArguments(argc, argv)) status |= measure(scale);
+    for (const auto &scale : bench::scalesFromArguments(argc, argv))
+        status |= measure(scale);
     return status;
 }

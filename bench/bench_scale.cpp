@@ -51,8 +51,10 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     };
     for (int round = 0; round < 3; ++round) {
         for (const std::string word : {"creme", "milk", "smoked salmon", "1234"}) {
-            for (std::size_t n = 1; n <= word.size(); ++n) type(word.substr(0, n), typing);
-            for (std::size_t n = word.size(); n-- > 0;) type(word.substr(0, n), typing);
+            for (std::size_t n = 1; n <= word.size(); ++n)
+                type(word.substr(0, n), typing);
+            for (std::size_t n = word.size(); n-- > 0;)
+                type(word.substr(0, n), typing);
         }
         for (const char *letter : {"e", "a", "i"}) {
             type(letter, widest);
@@ -99,9 +101,11 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
 int main(int argc, char **argv) {
     const auto scales = bench::scalesFromArguments(argc, argv);
     std::vector<std::string> names;
-    for (const auto &s : scales) names.push_back(s.name);
+    for (const auto &s : scales)
+        names.push_back(s.name);
     bench::ScaleTable table(names);
-    for (std::size_t c = 0; c < scales.size(); ++c) measure(scales[c], c, table);
+    for (std::size_t c = 0; c < scales.size(); ++c)
+        measure(scales[c], c, table);
     std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
     table.print();
     return 0;

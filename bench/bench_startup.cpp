@@ -6,8 +6,8 @@
 // folder beside this program's bench/ folder. The memory figure is skipped when it is
 // missing.
 #include "app/main_screen.h"
-#include "bench/support.h"
 #include "bench/data_folder.h"
+#include "bench/support.h"
 #include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
@@ -33,7 +33,6 @@ using bench::median;
 using bench::millisecondsSince;
 using bench::startApp;
 
-
 void benchStartup(const std::string &folder) {
     // The first start also writes the new gc32.cfg.
     auto t0 = Clock::now();
@@ -44,7 +43,8 @@ void benchStartup(const std::string &folder) {
     // message) would spoil the figures.
     std::istringstream reported(first->transcript.str());
     for (std::string line; std::getline(reported, line);)
-        if (!line.starts_with("form GC_QM_Splash")) std::printf("start-up reported: %s\n", line.c_str());
+        if (!line.starts_with("form GC_QM_Splash"))
+            std::printf("start-up reported: %s\n", line.c_str());
     first.reset();
 
     std::vector<double> times;

@@ -62,7 +62,8 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
             settle();
         });
     }
-    if (column == 0) table.set("start-up, first window of the process", column, firstStart.summary());
+    if (column == 0)
+        table.set("start-up, first window of the process", column, firstStart.summary());
     table.set("start-up to the main window filled", column, laterStarts.summary());
 
     gui::Application app(folder, &clock);
@@ -136,9 +137,11 @@ int main(int argc, char **argv) {
     QApplication qapp(argc, argv);
     const auto scales = bench::scalesFromArguments(argc, argv);
     std::vector<std::string> names;
-    for (const auto &s : scales) names.push_back(s.name);
+    for (const auto &s : scales)
+        names.push_back(s.name);
     bench::ScaleTable table(names);
-    for (std::size_t c = 0; c < scales.size(); ++c) measure(scales[c], c, table);
+    for (std::size_t c = 0; c < scales.size(); ++c)
+        measure(scales[c], c, table);
     std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
     table.print();
     return 0;

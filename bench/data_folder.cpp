@@ -39,8 +39,8 @@ void makeRecipes(const std::string &folder, int count) {
         const std::string name = folder + recipeName(i);
         writePlain(name + ".rcp", "Dairy\xB0 Milk " + std::to_string(i % 97) +
                                       "\r\nBakery\xB0 Flour\r\nProduce\xB0 Onions\r\n");
-        writePlain(name + ".txt", "Mix, bake for " + std::to_string(20 + i % 40) +
-                                      " minutes and serve.\r\n");
+        writePlain(name + ".txt",
+                   "Mix, bake for " + std::to_string(20 + i % 40) + " minutes and serve.\r\n");
     }
 }
 

@@ -28,6 +28,6 @@ int main(int argc, char **argv) {
     if (!folder.ends_with('/')) folder += '/';
     bench::makeDataFolder(folder, size);
     std::cout << "wrote " << size.categories << " categories, " << size.items << " items, "
-              << size.listEntries << " list entries, " << size.recipes << " recipes to "
-              << folder << "\n";
+              << size.listEntries << " list entries, " << size.recipes << " recipes to " << folder
+              << "\n";
 }

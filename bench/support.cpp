@@ -23,11 +23,13 @@ void ScaleTable::set(const std::string &measure, std::size_t column, const std::
 
 void ScaleTable::print() const {
     std::printf("%-40s", "measure");
-    for (const auto &s : scales_) std::printf(" | %-30s", s.c_str());
+    for (const auto &s : scales_)
+        std::printf(" | %-30s", s.c_str());
     std::printf(" | aim\n");
     for (const auto &r : rows_) {
         std::printf("%-40s", r.measure.c_str());
-        for (const auto &f : r.figures) std::printf(" | %-30s", f.c_str());
+        for (const auto &f : r.figures)
+            std::printf(" | %-30s", f.c_str());
         std::printf(" | %s\n", r.aim.c_str());
     }
 }

@@ -25,7 +25,7 @@ struct CatalogueView {
 };
 
 class Catalogue {
-public:
+  public:
     Catalogue(CatalogueView view, platform::Dialogs &dialogs, const std::string &dataPath)
         : v_(view), dialogs_(dialogs), dataPath_(dataPath) {}
 
@@ -67,7 +67,7 @@ public:
     std::size_t categoryCount = 0;
     std::size_t itemCount = 0;
 
-private:
+  private:
     // An information box titled "Nothing to do!".
     void inform(const std::string &message);
     // A "Confirm" question with Yes and No, No the default; true for Yes.

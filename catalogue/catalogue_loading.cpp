@@ -13,7 +13,8 @@ void Catalogue::LoadCategoryList() {
     categoryCount = file.count();
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(categoryCount);
-    for (std::size_t n = 1; n <= categoryCount; ++n) entries.push_back({std::string(file.view(n))});
+    for (std::size_t n = 1; n <= categoryCount; ++n)
+        entries.push_back({std::string(file.view(n))});
     v_.CatList.addItems(std::move(entries));
 }
 
@@ -26,7 +27,8 @@ void Catalogue::LoadItemList() {
     const auto &records = itemsByCategory_.recordsOf(selected);
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(records.size());
-    for (const auto n : records) entries.push_back({std::string(itemOf(file.view(n)))});
+    for (const auto n : records)
+        entries.push_back({std::string(itemOf(file.view(n)))});
     v_.StdList.addItems(std::move(entries));
 }
 

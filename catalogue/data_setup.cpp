@@ -56,7 +56,7 @@ void SetUpDataFiles(platform::Dialogs &dialogs, const std::string &dataPath,
         }
     } catch (const files::FileError &e) {
         dialogs.message({text::number(e.number()) + "\r\n" + e.description(), "Grocella!",
-                                   platform::Buttons::OK, platform::Icon::None, 1});
+                         platform::Buttons::OK, platform::Icon::None, 1});
     }
 }
 

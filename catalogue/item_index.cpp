@@ -25,7 +25,8 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
         if (!categories.count(categoryOf(record)) || !seen.insert(record).second) continue;
         const auto category = text::trim(categoryOf(record));
         const auto item = text::trim(itemOf(record));
-        entries_.push_back({std::string(categoryOf(record)), std::string(itemOf(record)),
+        entries_.push_back({std::string(categoryOf(record)),
+                            std::string(itemOf(record)),
                             std::string(category) + text::DegreeSign + ' ' + std::string(item),
                             {}});
     }
@@ -57,7 +58,8 @@ void ItemIndex::build(std::string_view categoryRecords, std::string_view itemRec
     });
     std::vector<Entry> sorted;
     sorted.reserve(entries_.size());
-    for (const auto k : order) sorted.push_back(std::move(entries_[k]));
+    for (const auto k : order)
+        sorted.push_back(std::move(entries_[k]));
     entries_ = std::move(sorted);
     folded_.clear();
     starts_.clear();
@@ -84,7 +86,8 @@ std::vector<const ItemIndex::Entry *> ItemIndex::find(std::string_view typed) co
     std::size_t k = 0;
     std::size_t at = names.find(wanted);
     while (at != std::string_view::npos) {
-        while (starts_[k + 1] <= at) ++k;
+        while (starts_[k + 1] <= at)
+            ++k;
         if (at + wanted.size() > starts_[k + 1]) {
             at = names.find(wanted, at + 1);
             continue;

@@ -13,7 +13,7 @@ class ItemIndex {
     struct Entry {
         std::string category; // the stored 30-character fields
         std::string item;
-        std::string text;   // as today's list shows it: "Category° Item", no padding
+        std::string text;        // as today's list shows it: "Category° Item", no padding
         std::string_view folded; // the item's name, trimmed and folded (held by the index)
     };
 

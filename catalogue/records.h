@@ -44,7 +44,11 @@ inline std::string withoutTickMark(std::string_view name) {
     return r;
 }
 
-inline std::string_view categoryOf(std::string_view itemRecord) { return itemRecord.substr(0, 30); }
-inline std::string_view itemOf(std::string_view itemRecord) { return itemRecord.substr(30, 30); }
+inline std::string_view categoryOf(std::string_view itemRecord) {
+    return itemRecord.substr(0, 30);
+}
+inline std::string_view itemOf(std::string_view itemRecord) {
+    return itemRecord.substr(30, 30);
+}
 
 } // namespace catalogue

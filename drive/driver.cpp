@@ -14,7 +14,8 @@ namespace {
 
 std::string joinFrom(const std::vector<Word> &w, std::size_t from) {
     std::string r;
-    for (std::size_t i = from; i < w.size(); ++i) r += (i > from ? " " : "") + w[i].text;
+    for (std::size_t i = from; i < w.size(); ++i)
+        r += (i > from ? " " : "") + w[i].text;
     return r;
 }
 
@@ -23,7 +24,8 @@ void need(const std::vector<Word> &w, std::size_t count, const char *usage) {
 }
 
 // Commands allowed before start and after the application has ended.
-const std::set<std::string> environmentCommands = {"answer", "printer", "browser", "launch", "date"};
+const std::set<std::string> environmentCommands = {"answer", "printer", "browser", "launch",
+                                                   "date"};
 
 } // namespace
 
@@ -62,8 +64,7 @@ MainScreen &Driver::app() {
 
 void Driver::needRunning(const std::string &command) {
     app();
-    if (ended_ || app_->ended())
-        throw DriverError(command + ": the application has ended");
+    if (ended_ || app_->ended()) throw DriverError(command + ": the application has ended");
 }
 
 void Driver::execute(const Words &w) {
@@ -203,8 +204,7 @@ int Driver::number(const Word &w) {
 int Driver::entryIndex(const ui::ListBox &l, const Word &ref) {
     if (!ref.quoted && ref.text.starts_with('#')) {
         int i = number(Word{ref.text.substr(1), false});
-        if (i < 0 || i >= l.count())
-            throw DriverError(l.name() + " has no entry " + ref.text);
+        if (i < 0 || i >= l.count()) throw DriverError(l.name() + " has no entry " + ref.text);
         return i;
     }
     const std::string given = headless::toApp(ref.text);
@@ -305,7 +305,8 @@ void Driver::drop(const Words &w) {
 
 void Driver::answer(const Words &w) {
     using Kind = headless::ScriptedAnswer::Kind;
-    if (w.size() < 2) throw DriverError("usage: answer yes|no|cancel|ok|input|file|colour|font ...");
+    if (w.size() < 2)
+        throw DriverError("usage: answer yes|no|cancel|ok|input|file|colour|font ...");
     const auto &kind = w[1].text;
     headless::ScriptedAnswer a;
     a.kind = Kind::Button;
@@ -354,13 +355,19 @@ void Driver::environment(const Words &w) {
     const auto &v = w[1].text;
     if (cmd == "printer") {
         using S = headless::HeadlessPrinter::State;
-        if (v == "ok") platform_.printer.state = S::Ok;
-        else if (v == "fail") platform_.printer.state = S::Fail;
-        else if (v == "none") platform_.printer.state = S::None;
-        else throw DriverError("usage: printer ok|fail|none");
+        if (v == "ok")
+            platform_.printer.state = S::Ok;
+        else if (v == "fail")
+            platform_.printer.state = S::Fail;
+        else if (v == "none")
+            platform_.printer.state = S::None;
+        else
+            throw DriverError("usage: printer ok|fail|none");
     } else if (cmd == "browser") {
-        if (!w[1].quoted && v == "none") platform_.shell.browser.reset();
-        else platform_.shell.browser = headless::toApp(v);
+        if (!w[1].quoted && v == "none")
+            platform_.shell.browser.reset();
+        else
+            platform_.shell.browser = headless::toApp(v);
     } else if (cmd == "launch") {
         if (v != "ok" && v != "fail") throw DriverError("usage: launch ok|fail");
         platform_.shell.launchOk = v == "ok";

@@ -14,12 +14,12 @@
 namespace drive {
 
 class Driver {
-public:
+  public:
     Driver(std::string appDir, std::ostream &out);
     // Runs the whole script; returns the exit status (0 or 1).
     int run(std::istream &script);
 
-private:
+  private:
     using Words = std::vector<Word>;
     void execute(const Words &w);
 

@@ -11,8 +11,12 @@ using headless::quote;
 
 namespace {
 
-const char *yesNo(bool b) { return b ? "yes" : "no"; }
-std::string num(double v) { return text::shortestDecimal(v); }
+const char *yesNo(bool b) {
+    return b ? "yes" : "no";
+}
+std::string num(double v) {
+    return text::shortestDecimal(v);
+}
 
 } // namespace
 
@@ -62,7 +66,8 @@ void Driver::show(const Words &w) {
     };
     if (what == "status") {
         out_ << "status";
-        for (const auto &p : app().StatusBar1.panels) out_ << " " << quote(p.text);
+        for (const auto &p : app().StatusBar1.panels)
+            out_ << " " << quote(p.text);
         out_ << "\n";
     } else if (what == "title") {
         out_ << "title " << quote(app().form.caption()) << "\n";
@@ -73,23 +78,28 @@ void Driver::show(const Words &w) {
         if (auto *modal = platform_.dialogs.modal()) m = modal->menu.find(name);
         if (!m) m = app().menu.find(name);
         if (!m) throw DriverError("no menu item " + name);
-        out_ << "menu " << name << " caption=" << quote(m->caption) << " enabled=" << yesNo(m->enabled)
-             << " checked=" << yesNo(m->checked) << " visible=" << yesNo(m->visible) << "\n";
+        out_ << "menu " << name << " caption=" << quote(m->caption)
+             << " enabled=" << yesNo(m->enabled) << " checked=" << yesNo(m->checked)
+             << " visible=" << yesNo(m->visible) << "\n";
     } else if (what == "toolbar") {
         auto &bar = app().Toolbar1;
         out_ << "toolbar visible=" << yesNo(bar.visible()) << "\n";
         for (const auto &b : bar.buttons)
             if (!b.separator())
-                out_ << "  " << b.key << " enabled=" << yesNo(b.enabled) << " tip=" << quote(b.toolTip)
-                     << "\n";
+                out_ << "  " << b.key << " enabled=" << yesNo(b.enabled)
+                     << " tip=" << quote(b.toolTip) << "\n";
     } else if (what == "text") {
         auto name = needArg();
         auto &c = control(name);
         std::string value;
-        if (auto *t = dynamic_cast<ui::TextBox *>(&c)) value = t->text();
-        else if (auto *l = dynamic_cast<ui::Captioned *>(&c)) value = l->caption();
-        else if (auto *f = dynamic_cast<ui::Form *>(&c)) value = f->caption();
-        else throw DriverError(name + " has no text");
+        if (auto *t = dynamic_cast<ui::TextBox *>(&c))
+            value = t->text();
+        else if (auto *l = dynamic_cast<ui::Captioned *>(&c))
+            value = l->caption();
+        else if (auto *f = dynamic_cast<ui::Form *>(&c))
+            value = f->caption();
+        else
+            throw DriverError(name + " has no text");
         out_ << "text " << name << " " << quote(value) << "\n";
     } else if (what == "visible") {
         auto name = needArg();
@@ -101,8 +111,8 @@ void Driver::show(const Words &w) {
         auto name = needArg();
         auto &c = control(name);
         if (!c.hasFont()) throw DriverError(name + " has no font");
-        out_ << "font " << name << " name=" << quote(c.font().name) << " size=" << num(c.font().size)
-             << " bold=" << yesNo(c.font().bold) << "\n";
+        out_ << "font " << name << " name=" << quote(c.font().name)
+             << " size=" << num(c.font().size) << " bold=" << yesNo(c.font().bold) << "\n";
     } else if (what == "config") {
         app();
         showConfig();
@@ -119,8 +129,10 @@ void Driver::show(const Words &w) {
         showPreview();
     } else if (what == "clipboard") {
         const auto &t = platform_.clipboard.text();
-        if (t) out_ << "clipboard " << quote(*t) << "\n";
-        else out_ << "clipboard empty\n";
+        if (t)
+            out_ << "clipboard " << quote(*t) << "\n";
+        else
+            out_ << "clipboard empty\n";
     } else if (what == "launches") {
         platform_.shell.report(out_);
     } else if (what == "checked") {
@@ -175,8 +187,8 @@ void Driver::showCode(const std::string &name) {
 
 void Driver::showLayout() {
     auto &a = app();
-    const ui::Control *controls[] = {&a.StdList, &a.CatList,  &a.TmpList, &a.EditorBox,
-                                     &a.MacroFrame, &a.File1, &a.MoveBox};
+    const ui::Control *controls[] = {&a.StdList,    &a.CatList, &a.TmpList, &a.EditorBox,
+                                     &a.MacroFrame, &a.File1,   &a.MoveBox};
     for (const auto *c : controls)
         out_ << "layout " << c->name() << " " << num(c->left()) << " " << num(c->top()) << " "
              << num(c->width()) << " " << num(c->height()) << "\n";

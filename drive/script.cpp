@@ -21,7 +21,8 @@ std::vector<Word> splitWords(const std::string &line) {
     std::size_t i = 0;
     const std::size_t n = line.size();
     while (i < n) {
-        while (i < n && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < n && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         if (i >= n) break;
         Word w;
         if (line[i] == '"') {
@@ -41,11 +42,21 @@ std::vector<Word> splitWords(const std::string &line) {
                 if (i >= n) break;
                 char e = line[i++];
                 switch (e) {
-                case '"': w.text += '"'; break;
-                case '\\': w.text += '\\'; break;
-                case 'r': w.text += '\r'; break;
-                case 'n': w.text += '\n'; break;
-                case 't': w.text += '\t'; break;
+                case '"':
+                    w.text += '"';
+                    break;
+                case '\\':
+                    w.text += '\\';
+                    break;
+                case 'r':
+                    w.text += '\r';
+                    break;
+                case 'n':
+                    w.text += '\n';
+                    break;
+                case 't':
+                    w.text += '\t';
+                    break;
                 case 'x': {
                     int hi = i < n ? hexValue(line[i]) : -1;
                     int lo = i + 1 < n ? hexValue(line[i + 1]) : -1;
@@ -58,12 +69,14 @@ std::vector<Word> splitWords(const std::string &line) {
                     i += 2;
                     break;
                 }
-                default: throw headless::DriverError(std::string("unknown escape \\") + e);
+                default:
+                    throw headless::DriverError(std::string("unknown escape \\") + e);
                 }
             }
             if (!closed) throw headless::DriverError("unterminated quoted text in: " + line);
         } else {
-            while (i < n && line[i] != ' ' && line[i] != '\t') w.text += line[i++];
+            while (i < n && line[i] != ' ' && line[i] != '\t')
+                w.text += line[i++];
         }
         words.push_back(std::move(w));
     }

@@ -16,7 +16,7 @@ struct ExchangeView {
 };
 
 class Exchange {
-public:
+  public:
     Exchange(ExchangeView view, platform::Dialogs &dialogs, const std::string &dataPath,
              catalogue::Catalogue &catalogue)
         : v_(view), dialogs_(dialogs), dataPath_(dataPath), catalogue_(catalogue) {}
@@ -24,7 +24,7 @@ public:
     void exportCatalogue();
     void importCatalogue();
 
-private:
+  private:
     ExchangeView v_;
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;

@@ -10,9 +10,9 @@
 namespace gui {
 
 Application::Application(const std::string &dataFolder, platform::Clock *clock)
-    : platform_{qt_.dialogs,   qt_.forms, qt_.printer,
-                qt_.clipboard, qt_.shell, clock ? *clock : qt_.clock, qt_.downloader,
-                &qt_.fileWatch, &qt_.deferred},
+    : platform_{qt_.dialogs,    qt_.forms,      qt_.printer,
+                qt_.clipboard,  qt_.shell,      clock ? *clock : qt_.clock,
+                qt_.downloader, &qt_.fileWatch, &qt_.deferred},
       screen_(std::make_unique<MainScreen>(platform_, dataFolder)) {
     qt_.forms.add(screen_->GC_QM_Splash,
                   [this] { return new TitleWindowView(screen_->GC_QM_Splash); });

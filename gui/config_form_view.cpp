@@ -150,9 +150,9 @@ void ConfigFormView::picture(ui::Picture &model) {
         l->setPixmap(fitted(model.picture(), l->contentsRect().size()));
         // A screen reader says which picture the display shows.
         const std::string &path = model.picture();
-        l->setAccessibleDescription(
-            path.empty() ? QStringLiteral("No picture")
-                         : QStringLiteral("Picture ") + toQt(path.substr(path.rfind('/') + 1)));
+        l->setAccessibleDescription(path.empty() ? QStringLiteral("No picture")
+                                                 : QStringLiteral("Picture ") +
+                                                       toQt(path.substr(path.rfind('/') + 1)));
     });
 }
 

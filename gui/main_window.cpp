@@ -83,9 +83,9 @@ void MainWindow::buildClientArea() {
     setReadingOrder();
     // After the bindings, so the controls are shown or hidden when the keyboard moves.
     listFocusPolicy_ = child("StdList")->focusPolicy();
-    for (ui::Control *c : {static_cast<ui::Control *>(&screen_.MacroFrame),
-                           static_cast<ui::Control *>(&screen_.File1),
-                           static_cast<ui::Control *>(&screen_.MoveBox)})
+    for (ui::Control *c :
+         {static_cast<ui::Control *>(&screen_.MacroFrame),
+          static_cast<ui::Control *>(&screen_.File1), static_cast<ui::Control *>(&screen_.MoveBox)})
         binder_->observe(c->changed, [this] { updateKeyboardReach(); });
     updateKeyboardReach();
 }

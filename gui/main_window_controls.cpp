@@ -68,10 +68,10 @@ void MainWindow::buildRecipeTools() {
 void MainWindow::setReadingOrder() {
     // Hidden controls drop out of the chain by themselves, so one order serves both views
     // and the open Edit Item box.
-    const char *const order[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro",  "RunMacro",
+    const char *const order[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro",     "RunMacro",
                                  "btn_Web1",        "btn_WebIndex", "btn_PageStyle", "File1",
-                                 "EditorBox",       "StdList",      "ChangeName", "DeleteItem",
-                                 "MoveCancel",      "MoveEd",       "CatList",    "TmpList"};
+                                 "EditorBox",       "StdList",      "ChangeName",    "DeleteItem",
+                                 "MoveCancel",      "MoveEd",       "CatList",       "TmpList"};
     QWidget *previous = nullptr;
     for (const char *name : order) {
         auto *w = client_->findChild<QWidget *>(QLatin1String(name));

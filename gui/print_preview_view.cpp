@@ -47,8 +47,9 @@ class PrintPreviewView : public qtui::PrintPreviewDialog {
             auto *button = new QAction(own->icon(), qtui::toQt(model.PrintButton.caption()), bar);
             button->setObjectName(QString::fromStdString(model.PrintButton.name()));
             button->setToolTip(own->toolTip());
-            QObject::connect(button, &QAction::triggered, this,
-                             [this, &model] { binder_.raise(model.PrintButton, ui::Event::Click); });
+            QObject::connect(button, &QAction::triggered, this, [this, &model] {
+                binder_.raise(model.PrintButton, ui::Event::Click);
+            });
             bar->insertAction(own, button);
             own->setVisible(false);
             return;

@@ -39,8 +39,8 @@ class Output {
     // `saveConfig` is the main window's SaveConfig, which also records its geometry.
     Output(OutputView view, OutputState state, platform::Platform &platform,
            std::function<void()> saveConfig)
-        : v_(view), s_(state), platform_(platform),
-          saveConfig_(std::move(saveConfig)), preview(platform.dialogs) {
+        : v_(view), s_(state), platform_(platform), saveConfig_(std::move(saveConfig)),
+          preview(platform.dialogs) {
         preview.connect("PrintButton_Click", [this] { printFromPreview(); });
     }
 

@@ -8,7 +8,7 @@ struct Date {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual Date today() = 0;
     // Seconds from an arbitrary fixed point; only differences are used.

@@ -41,12 +41,14 @@ void ListBox::takeShownEntries() {
     if (!shown_) return;
     std::vector<Entry> taken;
     taken.reserve(static_cast<std::size_t>(shownCount_));
-    for (int i = 0; i < shownCount_; ++i) taken.push_back({shownText_(i), false});
+    for (int i = 0; i < shownCount_; ++i)
+        taken.push_back({shownText_(i), false});
     shown_ = false;
     shownCount_ = 0;
     shownText_ = nullptr;
     entries_ = std::move(taken);
-    for (const auto &e : entries_) indexAdd(e.text);
+    for (const auto &e : entries_)
+        indexAdd(e.text);
 }
 
 void ListBox::setListIndex(int i) {
@@ -151,7 +153,8 @@ void ListBox::setTrimmedIndex(bool on) {
     trimmedIndex_ = on;
     trimmedCounts_.clear();
     if (on)
-        for (const auto &e : entries_) indexAdd(e.text);
+        for (const auto &e : entries_)
+            indexAdd(e.text);
 }
 
 void ListBox::indexAdd(const std::string &t) {

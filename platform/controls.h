@@ -19,8 +19,20 @@ class Window;
 
 // The events a user raises on a control. A window connects its handler for one under
 // "<control>_<event>" ("CatList_Click", "Toolbar1_ButtonClick"; "Form_Load" for its form).
-enum class Event { Click, DblClick, KeyDown, KeyPress, MouseDown, MouseMove, Change, ButtonClick,
-                   Load, Unload, Resize, ItemCheck };
+enum class Event {
+    Click,
+    DblClick,
+    KeyDown,
+    KeyPress,
+    MouseDown,
+    MouseMove,
+    Change,
+    ButtonClick,
+    Load,
+    Unload,
+    Resize,
+    ItemCheck
+};
 const char *eventName(Event e);
 
 // What comes with an event: a key code, character or mouse button (1 left, 2 right), or
@@ -39,19 +51,20 @@ struct Font {
 
 // Observers of a control; each is called after a change.
 template <typename... Args> class Signal {
-public:
+  public:
     using Slot = std::function<void(Args...)>;
     void connect(Slot s) { slots_.push_back(std::move(s)); }
     void emit(Args... args) const {
-        for (const auto &s : slots_) s(args...);
+        for (const auto &s : slots_)
+            s(args...);
     }
 
-private:
+  private:
     std::vector<Slot> slots_;
 };
 
 class Control {
-public:
+  public:
     explicit Control(std::string name) : name_(std::move(name)) {}
     virtual ~Control() = default;
     Control(const Control &) = delete;
@@ -134,14 +147,14 @@ public:
 
     Signal<> changed;
 
-protected:
+  protected:
     template <typename T> void set(T &field, T value) {
         if (field == value) return;
         field = std::move(value);
         changed.emit();
     }
 
-private:
+  private:
     friend class Window;
     std::string name_;
     Window *window_ = nullptr;
@@ -160,7 +173,7 @@ private:
 };
 
 class TextBox : public Control {
-public:
+  public:
     using Control::Control;
     const std::string &text() const { return text_; }
     void setText(std::string t) { set(text_, std::move(t)); }
@@ -168,18 +181,18 @@ public:
     std::size_t maxLength = 0;
     bool multiLine = false;
 
-private:
+  private:
     std::string text_;
 };
 
 // Labels, frames and buttons: a caption and nothing else of their own.
 class Captioned : public Control {
-public:
+  public:
     using Control::Control;
     const std::string &caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
 
-private:
+  private:
     std::string caption_;
 };
 using Label = Captioned;
@@ -189,30 +202,30 @@ using Button = Captioned;
 // A check box: its caption and whether it is checked. A click toggles it, then raises
 // the click event.
 class CheckBox : public Captioned {
-public:
+  public:
     using Captioned::Captioned;
     bool checked() const { return checked_; }
     void setChecked(bool c) { set(checked_, c); }
 
-private:
+  private:
     bool checked_ = false;
 };
 
 // A picture display: the path of the picture it shows, empty when it shows none.
 class Picture : public Control {
-public:
+  public:
     using Control::Control;
     const std::string &picture() const { return picture_; }
     void setPicture(std::string path) { set(picture_, std::move(path)); }
 
-private:
+  private:
     std::string picture_;
 };
 
 // A list box. A sorted one keeps entries in case-insensitive order as they are added;
 // an explicit insert stays where it was put. With checkBoxes, each entry has a tick.
 class ListBox : public Control {
-public:
+  public:
     struct Entry {
         std::string text;
         bool ticked = false;
@@ -269,7 +282,7 @@ public:
     // changes can be taken back (the history of today's list). The current entry is not
     // an entry's change and is not reported.
     class EditLog {
-    public:
+      public:
         virtual ~EditLog() = default;
         virtual void inserted(int index) = 0;
         virtual void removed(int index, Entry entry) = 0;
@@ -289,7 +302,7 @@ public:
     // entries.
     void swapEntries(std::vector<Entry> &entries);
 
-private:
+  private:
     void indexAdd(const std::string &text);
     void indexRemove(const std::string &text);
     const std::string &shownText(int i) const;
@@ -320,7 +333,7 @@ struct MenuItem {
 };
 
 class MenuBar : public Control {
-public:
+  public:
     using Control::Control;
     ~MenuBar() override;
     // Adds a top-level menu or, with a parent, an item; returns it for further setting.
@@ -340,7 +353,7 @@ public:
     // the item has none.
     bool choose(const std::string &item);
 
-private:
+  private:
     std::vector<MenuItem *> all_;
     std::vector<MenuItem *> menus_;
 };
@@ -355,7 +368,7 @@ struct ToolButton {
 };
 
 class Toolbar : public Control {
-public:
+  public:
     using Control::Control;
     std::vector<ToolButton> buttons;
     void setButtonEnabled(const std::string &key, bool e);
@@ -370,7 +383,7 @@ struct Panel {
 };
 
 class StatusBar : public Control {
-public:
+  public:
     using Control::Control;
     std::vector<Panel> panels;
     void setPanelText(int position, std::string text); // from 1
@@ -379,7 +392,7 @@ public:
 // A top-level window: its caption, outer position and size, the size of its frame, and
 // the mouse pointer shown over it.
 class Form : public Control {
-public:
+  public:
     using Control::Control;
     const std::string &caption() const { return caption_; }
     void setCaption(std::string c) { set(caption_, std::move(c)); }
@@ -393,7 +406,7 @@ public:
     Twips insideWidth() const { return width() - 2 * borderWidth; }
     Twips insideHeight() const { return height() - 2 * borderWidth - captionHeight - menuHeight; }
 
-private:
+  private:
     std::string caption_;
     bool busy_ = false;
 };

@@ -38,7 +38,7 @@ struct FontChoice {
 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual Answer message(const MessageBox &box) = 0;
     // Nothing when cancelled.
@@ -56,7 +56,7 @@ public:
 // Shows and closes the secondary windows (the title window, the style window). Showing
 // makes the window's form visible and closing hides it.
 class Forms {
-public:
+  public:
     virtual ~Forms() = default;
     virtual void show(ui::Window &window) = 0;
     // A modal window: the other windows take no input until it closes. The call returns

@@ -8,13 +8,13 @@
 namespace errors {
 
 class Error : public std::runtime_error {
-public:
+  public:
     Error(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
     int number() const { return number_; }
     const std::string &description() const { return description_; }
 
-private:
+  private:
     int number_;
     std::string description_;
 };
@@ -22,7 +22,7 @@ private:
 // Not a failure of the application but of what drives it (a script with no answer for a
 // dialog): the guard lets it through to the driver.
 class PassThrough : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

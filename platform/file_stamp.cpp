@@ -43,8 +43,7 @@ FileStamp FileStamp::of(const std::string &path) {
     s.changedNs_ = nanoseconds(st.st_ctim);
     timespec now;
     ::clock_gettime(CLOCK_REALTIME, &now);
-    s.settled_ =
-        nanoseconds(now) - std::max(s.stamp_.modifiedNs, s.changedNs_) > settleNs(st);
+    s.settled_ = nanoseconds(now) - std::max(s.stamp_.modifiedNs, s.changedNs_) > settleNs(st);
     return s;
 }
 

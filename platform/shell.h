@@ -7,7 +7,7 @@
 namespace platform {
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // The program associated with the type of `file`, nothing when there is none.
     virtual std::optional<std::string> findExecutable(const std::string &file) = 0;

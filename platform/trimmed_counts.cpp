@@ -42,7 +42,8 @@ void TrimmedCounts::remove(std::string_view trimmed) {
     if (dropped_ > BlockSize && dropped_ * 2 > kept_) {
         std::vector<std::pair<std::string, int>> live(counts_.begin(), counts_.end());
         clear();
-        for (auto &[text, count] : live) counts_.emplace(keep(text), count);
+        for (auto &[text, count] : live)
+            counts_.emplace(keep(text), count);
     }
 }
 

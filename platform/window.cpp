@@ -9,18 +9,30 @@ namespace ui {
 
 const char *eventName(Event e) {
     switch (e) {
-    case Event::Click: return "Click";
-    case Event::DblClick: return "DblClick";
-    case Event::KeyDown: return "KeyDown";
-    case Event::KeyPress: return "KeyPress";
-    case Event::MouseDown: return "MouseDown";
-    case Event::MouseMove: return "MouseMove";
-    case Event::Change: return "Change";
-    case Event::ButtonClick: return "ButtonClick";
-    case Event::Load: return "Load";
-    case Event::Unload: return "Unload";
-    case Event::Resize: return "Resize";
-    case Event::ItemCheck: return "ItemCheck";
+    case Event::Click:
+        return "Click";
+    case Event::DblClick:
+        return "DblClick";
+    case Event::KeyDown:
+        return "KeyDown";
+    case Event::KeyPress:
+        return "KeyPress";
+    case Event::MouseDown:
+        return "MouseDown";
+    case Event::MouseMove:
+        return "MouseMove";
+    case Event::Change:
+        return "Change";
+    case Event::ButtonClick:
+        return "ButtonClick";
+    case Event::Load:
+        return "Load";
+    case Event::Unload:
+        return "Unload";
+    case Event::Resize:
+        return "Resize";
+    case Event::ItemCheck:
+        return "ItemCheck";
     }
     return "";
 }

@@ -15,7 +15,7 @@
 namespace ui {
 
 class Window {
-public:
+  public:
     using Handler = std::function<void(EventArgs &)>;
 
     Window(std::string name, platform::Dialogs &dialogs);
@@ -69,10 +69,10 @@ public:
     // an unexpected error with its text) and the application goes on.
     void guard(const std::function<void()> &action);
 
-protected:
+  protected:
     platform::Dialogs &dialogs_;
 
-private:
+  private:
     std::vector<Control *> controls_;
     std::vector<Window *> windows_;
     std::unordered_map<std::string, Handler> handlers_;

@@ -61,13 +61,16 @@ std::string item(const std::string &category, const std::string &name) {
 void layOutData(const std::string &dir) {
     const char *categories[] = {"Bakery", "Dairy", "Fruit & Vegetables", "Pantry"};
     std::string cats, items;
-    for (const char *c : categories) cats += text::fixed30(c);
-    for (const char *i : {"Bagels", "Rye Bread", "Sourdough Loaf"}) items += item("Bakery", i);
+    for (const char *c : categories)
+        cats += text::fixed30(c);
+    for (const char *i : {"Bagels", "Rye Bread", "Sourdough Loaf"})
+        items += item("Bakery", i);
     for (const char *i : {"Butter", "Cheddar", "Eggs", "Milk", "Yoghurt"})
         items += item("Dairy", i);
     for (const char *i : {"Apples", "Carrots", "Lemons", "Onions"})
         items += item("Fruit & Vegetables", i);
-    for (const char *i : {"Flour", "Olive Oil", "Rice", "Sugar"}) items += item("Pantry", i);
+    for (const char *i : {"Flour", "Olive Oil", "Rice", "Sugar"})
+        items += item("Pantry", i);
     files::writeAtomic(dir + "category.lst", cats);
     files::writeAtomic(dir + "std_item.lst", items);
     files::writeAtomic(dir + "My Shopping List.gcl", "Dairy\xb0 Eggs\r\n*Dairy\xb0 Milk\r\n"
@@ -104,8 +107,8 @@ int main(int argc, char *argv[]) {
     const int scale = static_cast<int>(qgetenv("QT_SCALE_FACTOR").toDouble() * 100 + 0.5);
     const std::string suffix = "-" + look + "-" + std::to_string(scale ? scale : 100) + ".png";
 
-    const fs::path data = fs::temp_directory_path() /
-                          ("grocella-screenshots-" + std::to_string(::getpid()));
+    const fs::path data =
+        fs::temp_directory_path() / ("grocella-screenshots-" + std::to_string(::getpid()));
     fs::create_directories(data);
     fs::create_directories(out);
     layOutData(data.string() + "/");

@@ -11,10 +11,31 @@
 // error and a field is found without a look-up.
 namespace cfg {
 enum Field : int {
-    PageOffset, ToolTips, TwoColumns, BoldFonts, ShowToolbar, LargePrint, WinTop, WinLeft,
-    WinHeight, WinWidth, WebBackColor, WebPageWidth, WebFontColor, WebFontSize, IncludeList,
-    WebFont, BackGraphicPath, TopGraphicPath, SideGraphicPath, PlainBackground, UseTopGraphic,
-    UseSideGraphic, WebFolder, GraphicsFolder, FieldCount
+    PageOffset,
+    ToolTips,
+    TwoColumns,
+    BoldFonts,
+    ShowToolbar,
+    LargePrint,
+    WinTop,
+    WinLeft,
+    WinHeight,
+    WinWidth,
+    WebBackColor,
+    WebPageWidth,
+    WebFontColor,
+    WebFontSize,
+    IncludeList,
+    WebFont,
+    BackGraphicPath,
+    TopGraphicPath,
+    SideGraphicPath,
+    PlainBackground,
+    UseTopGraphic,
+    UseSideGraphic,
+    WebFolder,
+    GraphicsFolder,
+    FieldCount
 };
 } // namespace cfg
 
@@ -26,7 +47,7 @@ struct ConfigField {
 };
 
 class ConfigRecord {
-public:
+  public:
     static constexpr std::size_t Length = 2357;
 
     // The record of a new file; the picture and folder paths start at `dataPath`.
@@ -49,7 +70,6 @@ public:
 
     const std::string &bytes() const { return bytes_; }
 
-private:
+  private:
     std::string bytes_ = std::string(Length, ' ');
 };
-

@@ -31,9 +31,9 @@ void TodayList::addFromCatalogue(std::string_view category, std::string_view ite
 
 // An item that is not in the catalogue, typed in by the user; never tested for duplicates.
 void TodayList::addOneTimeItem() {
-    auto answer = dialogs_.input(
-        "Special item...\r\n\r\n(maximum length of item limited to 30 characters)",
-        "One-time item", "");
+    auto answer =
+        dialogs_.input("Special item...\r\n\r\n(maximum length of item limited to 30 characters)",
+                       "One-time item", "");
     if (!answer || answer->empty()) return;
     const std::string entry =
         makeEntry("special", catalogue::withoutTickMark(answer->substr(0, OneTimeItemLength)));

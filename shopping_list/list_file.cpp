@@ -34,8 +34,8 @@ void TodayList::SaveListFile() {
 }
 
 void TodayList::ShowListCount() {
-    v_.StatusBar1.setPanelText(2, text::number(v_.TmpList.count()) + " Items listed for: " +
-                                      f_.CurrentListName);
+    v_.StatusBar1.setPanelText(2, text::number(v_.TmpList.count()) +
+                                      " Items listed for: " + f_.CurrentListName);
 }
 
 } // namespace shopping_list

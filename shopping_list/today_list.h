@@ -28,7 +28,7 @@ struct ListView {
 };
 
 class TodayList {
-public:
+  public:
     TodayList(ListView view, ListFile file, platform::Dialogs &dialogs,
               catalogue::Catalogue &catalogue);
 
@@ -67,13 +67,13 @@ public:
     // the duplicate test, the count in the status bar, CenterOn, ClearItemEdits.
     void addFromCatalogue(std::string_view category, std::string_view item);
     void addOneTimeItem();
-    void removeCurrent();            // double-click or Delete in TmpList
+    void removeCurrent();             // double-click or Delete in TmpList
     void modifyCurrent(bool byEnter); // Enter (true) or the right mouse button (false)
 
     bool CheckForDuplicate(const std::string &candidate);
     void CenterOn(const std::string &entry);
 
-private:
+  private:
     // Shows merged lines in TmpList, keeping the current entry where it still is.
     void showLines(const std::vector<ListLine> &lines);
     void writeLines(const std::vector<ListLine> &lines);

@@ -21,8 +21,7 @@ void ListJournal::inserted(int index) {
 }
 
 void ListJournal::removed(int index, ui::ListBox::Entry entry) {
-    if (auto *ops = record())
-        ops->push_back({ListOp::Kind::Remove, index, std::move(entry), {}});
+    if (auto *ops = record()) ops->push_back({ListOp::Kind::Remove, index, std::move(entry), {}});
 }
 
 void ListJournal::tickToggled(int index) {

@@ -141,7 +141,8 @@ void ConfigForm::buildControls() {
         {&PageWidthMore, "Wider Page"},
         {&Helper, "Help"},
     };
-    for (const auto &[control, name] : names) control->setAccessibleName(name);
+    for (const auto &[control, name] : names)
+        control->setAccessibleName(name);
 }
 
 void ConfigForm::buildMenus() {

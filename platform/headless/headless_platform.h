@@ -142,9 +142,9 @@ class VirtualClock : public platform::Clock {
 // All the headless pieces together, as the application takes them.
 struct HeadlessPlatform {
     HeadlessPlatform(std::ostream &out, std::string appDir)
-        : dialogs(out, std::move(appDir)),
-          platform{dialogs, dialogs,    printer,   clipboard, shell,
-                   clock,   downloader, &fileWatch, &deferred} {}
+        : dialogs(out, std::move(appDir)), platform{dialogs,    dialogs,    printer,
+                                                    clipboard,  shell,      clock,
+                                                    downloader, &fileWatch, &deferred} {}
     HeadlessDialogs dialogs;
     HeadlessPrinter printer;
     HeadlessClipboard clipboard;

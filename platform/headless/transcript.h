@@ -13,7 +13,7 @@ namespace headless {
 // A failure of the script (no answer queued, wrong kind of answer, unknown control...).
 // It passes through the window guard to the driver.
 class DriverError : public errors::PassThrough {
-public:
+  public:
     using errors::PassThrough::PassThrough;
 };
 

@@ -8,8 +8,8 @@
 #include <QPalette>
 #include <QSvgRenderer>
 
-#include <vector>
 #include <unordered_map>
+#include <vector>
 
 namespace qtui {
 
@@ -17,7 +17,7 @@ namespace {
 
 struct Picture {
     std::vector<const char *> themeNames; // the first the theme has wins
-    const char *ownFile;                            // in :/icons/, without ".svg"
+    const char *ownFile;                  // in :/icons/, without ".svg"
 };
 
 // Toolbar keys, picture buttons and menu items that share a command share a picture.

@@ -58,7 +58,8 @@ void MenuBinding::addItems(QWidget *parent, const std::vector<ui::MenuItem *> &i
         } else {
             a = new QAction(themedIcon(item->name), QString(), parent);
             if (!item->shortcut.empty())
-                a->setShortcuts(QKeySequence::listFromString(QString::fromStdString(item->shortcut)));
+                a->setShortcuts(
+                    QKeySequence::listFromString(QString::fromStdString(item->shortcut)));
             const std::string name = item->name;
             QObject::connect(a, &QAction::triggered, a, [this, name] {
                 refresh(); // a check mark Qt toggled by itself shows the model's again

@@ -26,8 +26,8 @@ void TickDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     painter->drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
     if (opt.checkState == Qt::Checked) {
         const QRectF r = QRectF(box).adjusted(2.5, 2.5, -2.5, -2.5);
-        painter->setPen(QPen(ink, std::max(1.5, r.width() / 5), Qt::SolidLine, Qt::RoundCap,
-                             Qt::RoundJoin));
+        painter->setPen(
+            QPen(ink, std::max(1.5, r.width() / 5), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter->setBrush(Qt::NoBrush);
         const QPointF tick[] = {{r.left(), r.center().y()},
                                 {r.left() + r.width() * 0.4, r.bottom()},

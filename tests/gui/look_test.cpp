@@ -16,9 +16,9 @@
 
 namespace {
 
-const char *const ToolbarKeys[] = {"NewCat", "NewItem", "Special", "Open",   "Clear",   "Print",
-                                   "ClipBoard", "Help", "Web",     "Recipes", "Items"};
-const char *const RecipeButtons[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro", "RunMacro",
+const char *const ToolbarKeys[] = {"NewCat",    "NewItem", "Special", "Open",    "Clear", "Print",
+                                   "ClipBoard", "Help",    "Web",     "Recipes", "Items"};
+const char *const RecipeButtons[] = {"NewRecipeButton", "DeleteRecipe", "SaveMacro",    "RunMacro",
                                      "btn_Web1",        "btn_WebIndex", "btn_PageStyle"};
 
 QPalette darkPalette() {

@@ -12,7 +12,7 @@ command -v clang-format >/dev/null || { echo "clang-format is not installed" >&2
 # The sources: every .cpp and .h of the repository, build and hidden folders left out.
 sources=$(mktemp)
 trap 'rm -f "$sources"' EXIT
-find . \( -path './build*' -o -name '.?*' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print |
+find . \( -path './build*' -o -name '.?*' -o -name node_modules \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print |
     sed 's|^\./||' | sort >"$sources"
 
 if [ "${2:-}" = "--fix" ]; then

@@ -21,7 +21,9 @@ using fixtures::categories;
 using fixtures::items;
 
 // Past the moments after a change in which a stamp is not trusted.
-void letSettle() { std::this_thread::sleep_for(std::chrono::milliseconds(150)); }
+void letSettle() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+}
 
 timespec modifiedTime(const std::string &path) {
     struct stat st {};
@@ -72,7 +74,8 @@ class ChangedOnDisk : public TempFolderTest, public ScriptedScreen {
             if (text::trim(app->CatList.text(i)) == category) app->CatList.setListIndex(i);
         app->CatList.raise(ui::Event::Click);
         std::vector<std::string> shown;
-        for (const auto &e : app->StdList.entries()) shown.emplace_back(text::trim(e.text));
+        for (const auto &e : app->StdList.entries())
+            shown.emplace_back(text::trim(e.text));
         return shown;
     }
     std::vector<std::string> found(const std::string &typed) {
@@ -86,7 +89,8 @@ class ChangedOnDisk : public TempFolderTest, public ScriptedScreen {
     std::vector<std::string> recipesListed() {
         app->menu.choose("mu_ShowRecipeCollection");
         std::vector<std::string> names;
-        for (const auto &e : app->File1.entries()) names.push_back(e.text);
+        for (const auto &e : app->File1.entries())
+            names.push_back(e.text);
         app->menu.choose("mu_ShowItemLists");
         return names;
     }
@@ -116,7 +120,10 @@ TEST_F(ChangedOnDisk, ItemFileChangesAreSeenByTheNextClickAndSearch) {
              restoreModifiedTime(path, was);
          },
          {"Mile"}},
-        {"grown", [&] { appendInPlace(path, items({{"Dairy", "Cream"}})); },
+        {"grown",
+         [&] {
+             appendInPlace(path, items({{"Dairy", "Cream"}}));
+         },
          {"Cream", "Mile"}},
         {"removed", [&] { files::remove(path); }, {}},
     };
@@ -128,7 +135,8 @@ TEST_F(ChangedOnDisk, ItemFileChangesAreSeenByTheNextClickAndSearch) {
         letSettle();
         EXPECT_EQ(itemsShownFor("Dairy"), c.dairy) << c.what;
         std::vector<std::string> expectedFound;
-        for (const auto &item : c.dairy) expectedFound.push_back("Dairy\xB0 " + item);
+        for (const auto &item : c.dairy)
+            expectedFound.push_back("Dairy\xB0 " + item);
         std::sort(expectedFound.begin(), expectedFound.end());
         auto result = found("m");
         std::erase_if(result, [](const std::string &t) { return !t.starts_with("Dairy"); });

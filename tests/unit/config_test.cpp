@@ -1,14 +1,14 @@
-#include "settings/config_file.h"
-#include "settings/config_record.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "settings/config_file.h"
+#include "settings/config_record.h"
 
 #include "tests/unit/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -78,7 +78,7 @@ TEST(ConfigRecord, GeometryTextsAreFiveCharacters) {
         const char *stored;
     };
     const Case cases[] = {
-        {6465.5, "6465."}, {-120, "-120 "}, {8715, "8715 "}, {1, "1    "},
+        {6465.5, "6465."}, {-120, "-120 "},     {8715, "8715 "},    {1, "1    "},
         {0, "0    "},      {12345.75, "12345"}, {-1234.5, "-1234"}, {99.25, "99.25"},
     };
     auto r = ConfigRecord::defaults(DataPath);
@@ -118,7 +118,8 @@ TEST(ConfigRecord, ShortStoredRecordTakesDefaultsBeyondItsEnd) {
 
 TEST(ConfigRecord, ReservedBytesOfStoredRecordSurvive) {
     std::string stored(ConfigRecord::Length, ' ');
-    for (std::size_t i = 0; i < stored.size(); ++i) stored[i] = static_cast<char>(i * 7 % 251);
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        stored[i] = static_cast<char>(i * 7 % 251);
     auto r = ConfigRecord::fromStored(stored, DataPath);
     EXPECT_EQ(r.bytes(), stored);
     r.setField(cfg::WinTop, "42");
@@ -143,8 +144,11 @@ TEST(ConfigRecord, PageOffsetIsSigned16BitLittleEndian) {
         int value;
         unsigned char lo, hi;
     };
-    const Case cases[] = {{-2, 0xFE, 0xFF}, {4, 0x04, 0x00}, {300, 0x2C, 0x01},
-                          {-32768, 0x00, 0x80}, {32767, 0xFF, 0x7F}};
+    const Case cases[] = {{-2, 0xFE, 0xFF},
+                          {4, 0x04, 0x00},
+                          {300, 0x2C, 0x01},
+                          {-32768, 0x00, 0x80},
+                          {32767, 0xFF, 0x7F}};
     for (const auto &c : cases) {
         r.setPageOffset(c.value);
         EXPECT_EQ(static_cast<unsigned char>(r.bytes()[0]), c.lo) << c.value;
@@ -158,8 +162,10 @@ using ConfigFileTest = TempFolderTest;
 
 TEST_F(ConfigFileTest, MissingOrEmptyFileBecomesDefaults) {
     for (bool empty : {false, true}) {
-        if (empty) files::writeAtomic(dir + "gc32.cfg", "");
-        else files::removeIfExists(dir + "gc32.cfg");
+        if (empty)
+            files::writeAtomic(dir + "gc32.cfg", "");
+        else
+            files::removeIfExists(dir + "gc32.cfg");
         const auto r = config_file::load(dir);
         EXPECT_EQ(r.bytes(), ConfigRecord::defaults(dir).bytes());
         EXPECT_EQ(files::readAll(dir + "gc32.cfg"), r.bytes());

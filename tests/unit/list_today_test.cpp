@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class TodayListTest : public TempFolderTest {
-protected:
+  protected:
     void SetUp() override {
         TempFolderTest::SetUp();
         folder = dir;
@@ -52,7 +52,8 @@ protected:
 
     std::vector<std::string> entries() const {
         std::vector<std::string> r;
-        for (const auto &e : app->TmpList.entries()) r.push_back(e.text);
+        for (const auto &e : app->TmpList.entries())
+            r.push_back(e.text);
         return r;
     }
 
@@ -103,10 +104,10 @@ TEST_F(TodayListTest, CenterOnSelectsTheFirstEqualEntryOrElseTheLast) {
         const char *wanted;
         int index;
     } cases[] = {
-        {"Dairy\xB0 Milk", 0},          // the first of two equal entries
-        {"  Dairy\xB0 Milk   ", 0},     // surrounding spaces do not count
+        {"Dairy\xB0 Milk", 0},      // the first of two equal entries
+        {"  Dairy\xB0 Milk   ", 0}, // surrounding spaces do not count
         {"Produce\xB0 Apples", 2},
-        {"produce\xB0 apples", 3},      // case counts: no match, the last entry
+        {"produce\xB0 apples", 3}, // case counts: no match, the last entry
         {"Bakery\xB0 Rolls", 3},
         {"", 3},
     };

@@ -148,8 +148,10 @@ TEST(ListBox, ContainsTrimmedFollowsChanges) {
 TEST(ListBox, DuplicateTestStaysRightAfterManyRemovals) {
     // Removed texts are given back in bulk once they are most of what is kept.
     ui::ListBox list("TmpList", false);
-    for (int i = 0; i < 6000; ++i) list.addItem("Pantry\xB0 item number " + std::to_string(i));
-    for (int i = 0; i < 5000; ++i) list.removeItem(list.count() - 1);
+    for (int i = 0; i < 6000; ++i)
+        list.addItem("Pantry\xB0 item number " + std::to_string(i));
+    for (int i = 0; i < 5000; ++i)
+        list.removeItem(list.count() - 1);
     EXPECT_FALSE(list.containsTrimmed("Pantry\xB0 item number 1000"));
     EXPECT_TRUE(list.containsTrimmed("Pantry\xB0 item number 999"));
     EXPECT_TRUE(list.containsTrimmed("  Pantry\xB0 item number 0 "));

@@ -8,7 +8,7 @@
 #include <string>
 
 class TempFolderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "grocella-test-XXXXXX").string();

@@ -12,16 +12,8 @@ namespace {
 
 constexpr int Runs = 15;
 
-// Median of the runs, after one untimed run that warms the caches.
 template <typename Build> void time(const char *what, Build build) {
-    std::size_t size = build();
-    std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        auto start = bench::Clock::now();
-        size = build();
-        ms.push_back(bench::millisecondsSince(start));
-    }
-    std::printf("%-40s median=%8.3f ms  (output %zu)\n", what, bench::median(ms), size);
+    bench::printMedian(what, Runs, build);
 }
 
 // 500 categories of 40 items, every seventh ticked, items of 8 to 40 characters.

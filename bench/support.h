@@ -2,6 +2,8 @@
 // platform.
 #pragma once
 
+#include <cstdio>
+
 #include "app/main_screen.h"
 #include "platform/headless/headless_platform.h"
 
@@ -20,6 +22,19 @@ inline double millisecondsSince(Clock::time_point start) {
 }
 
 double median(std::vector<double> v);
+
+// Times `build` (which returns the size of what it made) `runs` times after one untimed
+// run that warms the caches, and prints the median with the size.
+template <typename Build> void printMedian(const char *what, int runs, Build build) {
+    std::size_t size = build();
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        auto start = Clock::now();
+        size = build();
+        ms.push_back(millisecondsSince(start));
+    }
+    std::printf("%-40s median=%8.3f ms  (output %zu)\n", what, median(ms), size);
+}
 
 // Figures of several measures at several scales, printed as one table with a column per
 // scale: "measure | usual | ten times | aim".

@@ -94,6 +94,14 @@ ImportRecipeForm::ImportRecipeForm(platform::Dialogs &dialogs, Services services
     SaveBtn.setCaption("Save Recipe");
     place(CancelBtn, 7920, 8400, 1560, 375, "Close without saving");
     CancelBtn.setCaption("Cancel");
+    // What a screen reader calls the fields and lists, as the labels beside them say.
+    AddressEd.setAccessibleName("Web address or saved page");
+    ReadProgress.setAccessibleName("Download progress");
+    NameEd.setAccessibleName("Recipe name");
+    IngredientList.setAccessibleName("Ingredient lines");
+    SearchEd.setAccessibleName("Catalogue item for the selected line");
+    SearchList.setAccessibleName("Matching catalogue items");
+    InstructionsEd.setAccessibleName("Instructions");
     downloading(false);
     clearReview();
 

@@ -211,6 +211,21 @@ def main():
             wait_for(lambda: None if top_window(app, style.name) else True,
                      "the style window closed")
 
+    # The recipe import window: its fields and lists named as the labels beside them.
+    press(find(main_window, pyatspi.ROLE_MENU_ITEM, "Import Recipe from Web Page..."))
+    importer = wait_for(lambda: top_window(app, "Import Recipe from Web Page"),
+                        "the recipe import window")
+    if importer is not None:
+        for role, name in ((pyatspi.ROLE_TEXT, "Web address or saved page"),
+                           (pyatspi.ROLE_TEXT, "Recipe name"),
+                           (pyatspi.ROLE_LIST, "Ingredient lines"),
+                           (pyatspi.ROLE_LIST, "Matching catalogue items"),
+                           (pyatspi.ROLE_TEXT, "Instructions"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Read"),
+                           (pyatspi.ROLE_PUSH_BUTTON, "Save Recipe")):
+            check(find(importer, role, name) is not None, f"import window: '{name}'")
+        press(find(importer, pyatspi.ROLE_PUSH_BUTTON, "Cancel"))
+
     # Today's list as a QR code: the picture says the text it holds.
     press(find(main_window, pyatspi.ROLE_MENU_ITEM, "Show List on Phone"))
     phone = wait_for(lambda: top_window(app, "Today's List on Phone"), "the phone window")

@@ -135,14 +135,6 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    const auto scales = bench::scalesFromArguments(argc, argv);
-    std::vector<std::string> names;
-    for (const auto &s : scales)
-        names.push_back(s.name);
-    bench::ScaleTable table(names);
-    for (std::size_t c = 0; c < scales.size(); ++c)
-        measure(scales[c], c, table);
-    std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
-    table.print();
+    bench::measureAtScales(argc, argv, measure);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "bench/support.h"
 
+#include "bench/data_folder.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -53,6 +55,19 @@ std::unique_ptr<StartedApp> startApp(const std::string &folder) {
     s->screen = std::make_unique<MainScreen>(s->platform.platform, folder);
     s->screen->Form_Load();
     return s;
+}
+
+void measureAtScales(int argc, char **argv,
+                     const std::function<void(const Scale &, std::size_t, ScaleTable &)> &measure) {
+    const auto scales = scalesFromArguments(argc, argv);
+    std::vector<std::string> names;
+    for (const auto &s : scales)
+        names.push_back(s.name);
+    ScaleTable table(names);
+    for (std::size_t c = 0; c < scales.size(); ++c)
+        measure(scales[c], c, table);
+    std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
+    table.print();
 }
 
 } // namespace bench

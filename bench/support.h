@@ -8,6 +8,7 @@
 #include "platform/headless/headless_platform.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -54,6 +55,13 @@ class ScaleTable {
     std::vector<std::string> scales_;
     std::vector<Row> rows_;
 };
+
+struct Scale;
+
+// Runs `measure` at each scale the command line asks for (both when it names none), one
+// column each, and prints the table of figures.
+void measureAtScales(int argc, char **argv,
+                     const std::function<void(const Scale &, std::size_t, ScaleTable &)> &measure);
 
 // Milliseconds of processor time this thread has used: on a machine shared with other
 // work the wall clock also counts the waits for a processor, this does not.

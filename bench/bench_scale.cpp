@@ -1,8 +1,9 @@
 // bench_scale [--usual] [--ten]: the measures that grow with the data, through the window
 // models that grocella-drive runs, at the usual size and at ten times it, side by side: a
-// category click, a keystroke in the find box, the recipe view shown, and today's list
-// loaded and saved. Each figure is the median on the wall clock / of the processor time,
-// and the slowest on the wall clock. Prints figures only; nothing is asserted.
+// category click, a keystroke in the find box, the recipe view shown, the item commands
+// with the find box opened after each, and today's list loaded and saved. Each figure is
+// the median on the wall clock / of the processor time, and the slowest on the wall
+// clock. Prints figures only; nothing is asserted.
 #include "app/main_screen.h"
 #include "bench/data_folder.h"
 #include "bench/support.h"
@@ -78,6 +79,44 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     table.set("recipe view shown", column, recipeView.summary(), "< 20 ms");
     table.set("item view shown", column, itemView.summary(), "< 16 ms");
     table.set("  recipes listed", column, std::to_string(screen.File1.count()));
+
+    // Catalogue commands, each answered as a user would, in a category of the middle,
+    // and the find box opened after each (its index is built again).
+    {
+        using headless::ScriptedAnswer;
+        auto &dialogs = s->platform.dialogs;
+        bench::Timings newItems, renames, deletes, findAfter;
+        const int middle = screen.CatList.count() / 2;
+        for (int run = 0; run < 5; ++run) {
+            screen.CatList.setListIndex(middle);
+            screen.CatList.raise(ui::Event::Click);
+            const std::string name = "Bench item " + std::to_string(run);
+            dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, name});
+            newItems.time([&] { screen.menu.choose("mu_NewItem"); });
+            findAfter.time([&] {
+                screen.menu.choose("mu_FindItem");
+                find.close();
+            });
+            const int row = [&] {
+                for (int r = 0; r < screen.StdList.count(); ++r)
+                    if (screen.StdList.text(r).rfind(name, 0) == 0) return r;
+                return 0;
+            }();
+            screen.StdList.setListIndex(row);
+            screen.StdList.raise(ui::Event::Click);
+            dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, name + " renamed"});
+            screen.menu.choose("mu_EditItem");
+            renames.time([&] { screen.ChangeName.raise(ui::Event::Click); });
+            screen.StdList.setListIndex(row);
+            screen.StdList.raise(ui::Event::Click);
+            dialogs.queue({ScriptedAnswer::Kind::Button, false, platform::Answer::Yes, {}});
+            deletes.time([&] { screen.menu.choose("mu_DeleteItem"); });
+        }
+        table.set("new item", column, newItems.summary(), "< 16 ms");
+        table.set("change item name", column, renames.summary(), "< 16 ms");
+        table.set("delete item", column, deletes.summary(), "< 16 ms");
+        table.set("find box opened after a change", column, findAfter.summary(), "< 16 ms");
+    }
 
     bench::Timings loads, saves;
     for (int run = 0; run < 7; ++run) {

@@ -15,7 +15,7 @@ constexpr int Enter = 13, Escape = 27, Up = 38, Down = 40;
 // The whole records of a catalogue file as the loading counts them: a damaged last
 // record that counts is padded with spaces, one that does not is dropped.
 std::string recordBytes(const std::string &path, std::size_t recordLength) {
-    return files::RecordFile(path, recordLength).bytes();
+    return files::RecordFile(path, recordLength).takeBytes();
 }
 
 int indexOf(const ui::ListBox &list, const std::string &text) {

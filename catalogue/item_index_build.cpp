@@ -45,9 +45,12 @@ bool operator<(const Place &a, const Place &b) {
 // The sort weights of the item's name, laid in four integers, the first byte the highest,
 // padded with zeros: a smaller key means an earlier record, so a sort settles nearly
 // every comparison with a few integer comparisons. Equal keys leave it to the records.
+// The weights also fold to the name's folded form, so the entries are written from the
+// keys without reading the records again.
 struct Keyed {
     std::array<std::uint64_t, 4> key;
     std::uint32_t number;
+    std::uint8_t length; // of the name
 };
 
 // A stored field without the spaces around it (text::trim, for the many fields of a build).
@@ -66,13 +69,23 @@ Keyed keyed(std::string_view records, std::uint32_t number) {
     unsigned char bytes[32] = {};
     for (std::size_t i = 0; i < name.size(); ++i)
         bytes[i] = weights[static_cast<unsigned char>(name[i])];
-    Keyed k{{}, number};
+    Keyed k{{}, number, static_cast<std::uint8_t>(name.size())};
     for (std::size_t w = 0; w < k.key.size(); ++w) {
         std::uint64_t word;
         std::memcpy(&word, bytes + 8 * w, sizeof word);
         k.key[w] = std::endian::native == std::endian::little ? __builtin_bswap64(word) : word;
     }
     return k;
+}
+
+// The name's sort weights, as sortKey gives them.
+std::string_view weightsOf(const Keyed &k, char (&bytes)[32]) {
+    for (std::size_t w = 0; w < k.key.size(); ++w) {
+        const std::uint64_t word =
+            std::endian::native == std::endian::little ? __builtin_bswap64(k.key[w]) : k.key[w];
+        std::memcpy(bytes + 8 * w, &word, sizeof word);
+    }
+    return {bytes, k.length};
 }
 
 bool keyedLess(std::string_view records, const Keyed &a, const Keyed &b) {
@@ -82,15 +95,45 @@ bool keyedLess(std::string_view records, const Keyed &a, const Keyed &b) {
            Place{recordAt(records, b.number), b.number};
 }
 
-// The records given by number, in the entries' order.
-void sortRecords(std::string_view records, std::vector<std::uint32_t> &numbers) {
-    std::vector<Keyed> keys(numbers.size());
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        keys[i] = keyed(records, numbers[i]);
-    std::sort(keys.begin(), keys.end(),
+// Sorts keys whose first `depth` key bytes are all the same: by the byte at `depth` into
+// 256 parts (the bytes counted, then each key moved once to its part), each part then
+// sorted by the next byte; a part of a few keys by comparisons. No key is compared with
+// another more than a few times, and runs of names that begin alike cost one count a
+// byte they share.
+template <class Less>
+void radixSort(Keyed *keys, Keyed *spare, std::size_t n, std::size_t depth, const Less &less) {
+    const auto byteAt = [](const Keyed &k, std::size_t at) {
+        return static_cast<std::size_t>(k.key[at / 8] >> (56 - 8 * (at % 8)) & 0xFF);
+    };
+    for (;; ++depth) {
+        if (n <= 64 || depth == sizeof(Keyed::key)) {
+            std::sort(keys, keys + n, less);
+            return;
+        }
+        std::array<std::size_t, 257> starts{};
+        for (std::size_t i = 0; i < n; ++i)
+            ++starts[byteAt(keys[i], depth) + 1];
+        if (std::find(starts.begin() + 1, starts.end(), n) != starts.end()) continue;
+        for (std::size_t b = 0; b < 256; ++b)
+            starts[b + 1] += starts[b];
+        std::array<std::size_t, 256> next;
+        std::copy(starts.begin(), starts.end() - 1, next.begin());
+        for (std::size_t i = 0; i < n; ++i)
+            spare[next[byteAt(keys[i], depth)]++] = keys[i];
+        std::copy(spare, spare + n, keys);
+        for (std::size_t b = 0; b < 256; ++b)
+            if (starts[b + 1] - starts[b] > 1)
+                radixSort(keys + starts[b], spare + starts[b], starts[b + 1] - starts[b], depth + 1,
+                          less);
+        return;
+    }
+}
+
+// Keys in the entries' order.
+void sortKeys(std::string_view records, std::vector<Keyed> &keys) {
+    std::vector<Keyed> spare(keys.size());
+    radixSort(keys.data(), spare.data(), keys.size(), 0,
               [records](const Keyed &a, const Keyed &b) { return keyedLess(records, a, b); });
-    for (std::size_t i = 0; i < numbers.size(); ++i)
-        numbers[i] = keys[i].number;
 }
 
 // The category records that items may name: the offsets of the distinct ones in `bytes`,
@@ -242,17 +285,20 @@ class ItemIndexWriter {
         folded_.reserve(foldedBytes);
     }
 
-    void add(std::uint32_t number) {
-        const auto record = recordAt(records_, number);
-        if (!entries_.empty() &&
-            recordAt(records_, entries_.back() & ~ItemIndex::Repeat) == record) {
-            entries_.push_back(number | ItemIndex::Repeat);
+    void add(const Keyed &k) {
+        // Records the same have the same key: only then are the records read.
+        if (!entries_.empty() && k.key == last_.key &&
+            recordAt(records_, k.number) == recordAt(records_, last_.number)) {
+            entries_.push_back(k.number | ItemIndex::Repeat);
         } else {
-            entries_.push_back(number);
-            text::appendFoldedForSearch(folded_, text::trim(itemOf(record)));
+            entries_.push_back(k.number);
+            char weights[32];
+            text::appendFoldedForSearch(folded_, weightsOf(k, weights));
         }
         starts_.push_back(static_cast<std::uint32_t>(folded_.size()));
+        last_ = k;
     }
+    void add(std::uint32_t number) { add(keyed(records_, number)); }
 
     // Entries [from, to) of the index before, in their order, their records renumbered
     // by `renumber`. Only the first can change whether it repeats the entry before it;
@@ -271,6 +317,7 @@ class ItemIndexWriter {
             entries_.push_back(renumber(word & ~ItemIndex::Repeat) | (word & ItemIndex::Repeat));
             starts_.push_back(base + (before.starts_[k + 1] - first));
         }
+        last_ = keyed(records_, entries_.back() & ~ItemIndex::Repeat);
     }
 
     void finish(ItemIndex &index) {
@@ -284,6 +331,7 @@ class ItemIndexWriter {
 
   private:
     std::string_view records_;
+    Keyed last_{}; // of the last entry written
     std::vector<std::uint32_t> entries_;
     std::vector<std::uint32_t> starts_;
     std::string folded_;
@@ -304,20 +352,14 @@ void ItemIndex::build(std::string categoryRecords, std::string itemRecords) {
 void ItemIndexBuilder::buildAll(ItemIndex &index, std::string &categories, std::string &records) {
     CategorySet shown(categories);
     CategoryTest isShown(shown);
-    std::vector<std::uint32_t> numbers;
-    numbers.reserve(records.size() / RecordLength);
+    std::vector<Keyed> keys;
+    keys.reserve(records.size() / RecordLength);
     for (std::uint32_t n = 0; n < records.size() / RecordLength; ++n)
-        if (isShown(recordAt(records, n))) numbers.push_back(n);
-    sortRecords(records, numbers);
-    ItemIndexWriter out(records, numbers.size(), numbers.size() * 16);
-    // The records are read in the entries' order, all over the file: each is asked of
-    // memory a few entries before it is needed.
-    constexpr std::size_t Ahead = 16;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        if (i + Ahead < numbers.size())
-            __builtin_prefetch(records.data() + std::size_t{numbers[i + Ahead]} * RecordLength);
-        out.add(numbers[i]);
-    }
+        if (isShown(recordAt(records, n))) keys.push_back(keyed(records, n));
+    sortKeys(records, keys);
+    ItemIndexWriter out(records, keys.size(), keys.size() * 16);
+    for (const auto &k : keys)
+        out.add(k);
     out.finish(index);
     index.shownCategories_ = shown.takeOffsets();
     index.categories_ = std::move(categories);
@@ -419,7 +461,10 @@ bool ItemIndexBuilder::update(ItemIndex &index, std::string &categories, std::st
     std::sort(goneAt.begin(), goneAt.end());
 
     // The records put in, in order, each before the first kept entry after it.
-    sortRecords(now, came);
+    std::vector<Keyed> cameKeys(came.size());
+    for (std::size_t i = 0; i < came.size(); ++i)
+        cameKeys[i] = keyed(now, came[i]);
+    sortKeys(now, cameKeys);
     const auto placeNow = [&](std::uint32_t word) {
         const std::uint32_t n = word & ~ItemIndex::Repeat;
         return Place{recordAt(before, n), renumber(n)};
@@ -435,13 +480,13 @@ bool ItemIndexBuilder::update(ItemIndex &index, std::string &categories, std::st
         out.addKept(index, from, to, renumber);
         from = std::max(from, to);
     };
-    for (const auto n : came) {
-        const Place place{recordAt(now, n), n};
+    for (const auto &k : cameKeys) {
+        const Place place{recordAt(now, k.number), k.number};
         const auto at = std::lower_bound(
             index.entries_.begin() + static_cast<std::ptrdiff_t>(from), index.entries_.end(), place,
             [&](std::uint32_t word, const Place &p) { return placeNow(word) < p; });
         keep(static_cast<std::size_t>(at - index.entries_.begin()));
-        out.add(n);
+        out.add(k);
     }
     keep(index.entries_.size());
 

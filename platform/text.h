@@ -48,6 +48,7 @@ const std::array<unsigned char, 256> &sortWeights();
 // finds "Crème" and "oeuf" finds "Œuf".
 std::string foldForSearch(std::string_view s);
 // The same, appended to `to`: many texts folded into one buffer without a string each.
+// A text's sortKey folds to what the text folds to.
 void appendFoldedForSearch(std::string &to, std::string_view s);
 
 // The leading number of a text, 0 when there is none (spaces before it are skipped).

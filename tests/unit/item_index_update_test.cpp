@@ -1,5 +1,6 @@
 // An index given the catalogue files again after a change keeps its entries and changes
-// only what differs: it must give exactly what an index built anew from the files gives.
+// only what differs: it must give exactly what an index built anew from the files gives,
+// and its searches what a plain scan of the records finds.
 #include "catalogue/item_index.h"
 
 #include "catalogue/records.h"
@@ -9,10 +10,52 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
+
+const char *const Searches[] = {"m", "milk", "creme", "oe", "a", "1"};
+
+// What a search finds, worked out from the files' records directly: the items whose
+// category is a category record, each record once, whose trimmed name holds the text
+// folded; names beginning with it first, each part by name, category, then bytes.
+std::vector<std::string> plainFind(const std::string &categories, const std::string &items,
+                                   const std::string &typed) {
+    std::set<std::string> shown, seen;
+    for (std::size_t at = 0; at + 30 <= categories.size(); at += 30)
+        shown.insert(categories.substr(at, 30));
+    const std::string wanted = text::foldForSearch(text::trimLeft(typed));
+    std::vector<std::string> begins, within;
+    for (std::size_t at = 0; at + 60 <= items.size(); at += 60) {
+        const std::string record = items.substr(at, 60);
+        if (!shown.count(record.substr(0, 30)) || !seen.insert(record).second) continue;
+        const auto found = text::foldForSearch(text::trim(catalogue::itemOf(record))).find(wanted);
+        if (found != std::string::npos) (found == 0 ? begins : within).push_back(record);
+    }
+    const auto order = [](const std::string &a, const std::string &b) {
+        using catalogue::categoryOf, catalogue::itemOf, text::compareNoCase, text::trim;
+        if (int c = compareNoCase(trim(itemOf(a)), trim(itemOf(b)))) return c < 0;
+        if (int c = compareNoCase(trim(categoryOf(a)), trim(categoryOf(b)))) return c < 0;
+        return std::pair(itemOf(a), categoryOf(a)) < std::pair(itemOf(b), categoryOf(b));
+    };
+    std::sort(begins.begin(), begins.end(), order);
+    std::sort(within.begin(), within.end(), order);
+    std::vector<std::string> texts;
+    for (const auto *part : {&begins, &within})
+        for (const auto &r : *part)
+            texts.push_back(std::string(text::trim(catalogue::categoryOf(r))) + "\xB0 " +
+                            std::string(text::trim(catalogue::itemOf(r))));
+    return texts;
+}
+
+std::vector<std::string> found(const catalogue::ItemIndex &index, const std::string &typed) {
+    std::vector<std::string> texts;
+    for (const auto e : index.find(typed))
+        texts.push_back(index.text(e));
+    return texts;
+}
 
 // Everything the index shows: its entries in order with their fields and folded names,
 // and what a few searches find.
@@ -22,7 +65,7 @@ std::string describe(const catalogue::ItemIndex &index) {
         out += std::string(index.category(e)) + "|" + std::string(index.item(e)) + "|" +
                std::string(index.folded(e)) + "|" + index.text(e) + "\n";
     });
-    for (const char *typed : {"m", "milk", "creme", "oe", "a", "1"}) {
+    for (const char *typed : Searches) {
         out += std::string("find ") + typed + ":";
         for (const auto e : index.find(typed))
             out += " " + index.text(e);
@@ -174,6 +217,10 @@ TEST(ItemIndexUpdate, GivesWhatABuildFromTheFilesGivesAfterRandomChanges) {
             fresh.build(files.categoryBytes(), files.itemBytes());
             ASSERT_EQ(describe(kept), describe(fresh))
                 << "seed " << seed << ", step " << step << ": " << changes;
+            for (const char *typed : Searches)
+                ASSERT_EQ(found(kept, typed),
+                          plainFind(files.categoryBytes(), files.itemBytes(), typed))
+                    << "seed " << seed << ", step " << step << ", " << typed << ": " << changes;
         }
     }
 }

@@ -78,9 +78,8 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
 void FindWindow::open() {
     // Built here, if the catalogue changed, rather than on the first keystroke. The box
     // keeps its text between openings; the catalogue may have changed since.
-    results_.clear();
-    index();
-    search();
+    if (!indexCurrent()) rebuildIndex();
+    showResults();
     forms_.show(*this);
 }
 
@@ -95,38 +94,44 @@ bool FindWindow::indexCurrent() const {
            itemsStamp_ == files::FileStamp::of(catalogue_.path(ItemFile));
 }
 
+void FindWindow::rebuildIndex() {
+    // Stamped before the read: a change during the read shows as a new stamp.
+    categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
+    itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
+    index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
+                 recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
+    indexed_ = true;
+    indexedChanges_ = catalogue_.changes();
+}
+
 const ItemIndex &FindWindow::index() {
-    if (!indexCurrent()) {
-        // The results name entries of the index as it is: they are searched again below.
-        const bool searched = !results_.empty();
-        const std::string wanted = searched ? FindList.currentText() : std::string();
-        results_.clear();
-        // Stamped before the read: a change during the read shows as a new stamp.
-        categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
-        itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
-        index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
-                     recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
-        indexed_ = true;
-        indexedChanges_ = catalogue_.changes();
-        if (searched) {
-            search();
-            const auto at =
-                wanted.empty()
-                    ? results_.end()
-                    : std::find_if(results_.begin(), results_.end(),
-                                   [&](ItemIndex::Entry e) { return showsAs(index_, e, wanted); });
-            FindList.setListIndex(at == results_.end() ? -1
-                                                       : static_cast<int>(at - results_.begin()));
-        }
+    if (indexCurrent()) return index_;
+    // The results name entries of the index as it is: they are searched again.
+    const bool searched = !results_.empty();
+    const std::string wanted = searched ? FindList.currentText() : std::string();
+    rebuildIndex();
+    if (searched) {
+        showResults();
+        const auto at =
+            wanted.empty()
+                ? results_.end()
+                : std::find_if(results_.begin(), results_.end(),
+                               [&](ItemIndex::Entry e) { return showsAs(index_, e, wanted); });
+        FindList.setListIndex(at == results_.end() ? -1 : static_cast<int>(at - results_.begin()));
     }
     return index_;
 }
 
 void FindWindow::search() {
+    if (!text::trim(FindEd.text()).empty() && !indexCurrent()) rebuildIndex();
+    showResults();
+}
+
+void FindWindow::showResults() {
     const std::string &typed = FindEd.text();
     // Nothing typed finds nothing, and says nothing.
     results_.clear();
-    if (!text::trim(typed).empty()) results_ = index().find(typed);
+    if (!text::trim(typed).empty()) results_ = index_.find(typed);
     // The list reads each result's text when it is shown: a keystroke that finds most of
     // the catalogue makes no text of every result.
     FindList.showEntries(static_cast<int>(results_.size()), [this](int i) -> const std::string & {

@@ -56,6 +56,10 @@ class FindWindow : public ui::Window {
     void keyDown(int code);
     void moveCurrent(int by);
     bool indexCurrent() const;
+    // Reads the catalogue files into the index (which changes only what differs).
+    void rebuildIndex();
+    // The results of the text of FindEd in the index as it is.
+    void showResults();
     std::optional<ItemIndex::Entry> current() const;
 
     platform::Forms &forms_;

@@ -111,6 +111,20 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         }
     table.set("index brought up to date after a change", column, updates.summary());
 
+    // A category deleted with its items, which lie all over the item file, and back.
+    const std::string gone = categories.substr(categories.size() / 60 * 30, 30);
+    std::string fewerCategories = categories, fewerItems;
+    fewerCategories.erase(categories.size() / 60 * 30, 30);
+    for (std::size_t at = 0; at < items.size(); at += catalogue::ItemRecordLength)
+        if (items.compare(at, 30, gone) != 0)
+            fewerItems.append(items, at, catalogue::ItemRecordLength);
+    bench::Timings categoryUpdates;
+    for (int i = 0; i < 5; ++i) {
+        categoryUpdates.time([&] { index.build(fewerCategories, fewerItems); });
+        categoryUpdates.time([&] { index.build(categories, items); });
+    }
+    table.set("index brought up to date, category deleted", column, categoryUpdates.summary());
+
     // The heap a new index holds (the copies of the files it keeps included), against the
     // size of the item file. Large blocks are mapped apart from the heap's arena: both count.
     const auto heapInUse = [] {

@@ -271,6 +271,50 @@ std::size_t commonEnd(std::string_view a, std::string_view b, std::size_t most) 
     return n;
 }
 
+// Aligns the records that differ, between `same` and the ends before and now, records
+// before [same, endBefore) against records now [same, endNow): the same number of them
+// compared in place; fewer now, the records now found in order among those before (the
+// others taken away); more now, the other way round; otherwise all replaced. False when
+// more than `most` records are taken away or put in.
+bool alignMiddle(std::string_view before, std::string_view now, std::size_t same,
+                 std::size_t endBefore, std::size_t endNow, std::size_t most,
+                 std::vector<std::uint32_t> &takenAway, std::vector<std::uint32_t> &putIn) {
+    const auto at = [](std::string_view records, std::size_t n) {
+        return recordAt(records, static_cast<std::uint32_t>(n));
+    };
+    if (endBefore - same == endNow - same) {
+        for (std::size_t n = same; n < endBefore; ++n)
+            if (at(before, n) != at(now, n)) {
+                takenAway.push_back(static_cast<std::uint32_t>(n));
+                putIn.push_back(static_cast<std::uint32_t>(n));
+                if (takenAway.size() * 2 > most) return false;
+            }
+        return true;
+    }
+    // The longer side's records, skipped until each of the shorter side's is found.
+    const bool fewerNow = endNow - same < endBefore - same;
+    const std::string_view longer = fewerNow ? before : now, shorter = fewerNow ? now : before;
+    const std::size_t longerEnd = fewerNow ? endBefore : endNow;
+    const std::size_t shorterEnd = fewerNow ? endNow : endBefore;
+    auto &skipped = fewerNow ? takenAway : putIn;
+    std::size_t j = same;
+    for (std::size_t i = same; i < longerEnd && skipped.size() <= most; ++i) {
+        if (j < shorterEnd && at(longer, i) == at(shorter, j))
+            ++j;
+        else
+            skipped.push_back(static_cast<std::uint32_t>(i));
+    }
+    if (j == shorterEnd && skipped.size() <= most) return true;
+    takenAway.clear();
+    putIn.clear();
+    if ((endBefore - same) + (endNow - same) > most) return false;
+    for (std::size_t n = same; n < endBefore; ++n)
+        takenAway.push_back(static_cast<std::uint32_t>(n));
+    for (std::size_t n = same; n < endNow; ++n)
+        putIn.push_back(static_cast<std::uint32_t>(n));
+    return true;
+}
+
 } // namespace
 
 // Writes the entries of a new index in order: a record the same as the entry before it
@@ -367,10 +411,10 @@ void ItemIndexBuilder::buildAll(ItemIndex &index, std::string &categories, std::
 }
 
 // The new records are compared with the held ones: the records they begin and end with in
-// common are kept; between those, records of the same number that differ (when both
-// files hold as many there) or all of them are taken away and put in again. A category
-// record added or removed shows or hides the records that name it. Declines (returns
-// false, having changed nothing) when so much changed that building again is as quick.
+// common are kept; between those, the records are aligned (see alignMiddle), and those
+// taken away or put in change their entries only. A category record added or removed
+// shows or hides the records that name it. Declines (returns false, having changed
+// nothing) when so much changed that building again is as quick.
 bool ItemIndexBuilder::update(ItemIndex &index, std::string &categories, std::string &records) {
     constexpr std::size_t MostCategoryChanges = 16;
     const std::string_view before = index.records_, now = records;
@@ -401,39 +445,56 @@ bool ItemIndexBuilder::update(ItemIndex &index, std::string &categories, std::st
         shownNow = CategorySet(categories, index.shownCategories_);
     }
 
-    // The records between `same` and the common end differ.
+    // The records between `same` and the common end differ. Aligned in order, the records
+    // before and now leave some of the records before taken away (by their numbers then)
+    // and some put in (by their numbers now); the others are kept.
     const std::size_t same = commonStart(before, now);
     const std::size_t tail = commonEnd(before, now, std::min(countBefore, countNow) - same);
     const std::size_t endBefore = countBefore - tail, endNow = countNow - tail;
     if (!categoriesChanged && same == countBefore && countBefore == countNow) return true;
-    const bool inPlace = endBefore == endNow;
-    if (!inPlace && (endBefore - same) + (endNow - same) > most) return false;
-    const auto differs = [&](std::size_t n) {
-        return n >= same && n < endBefore &&
-               (!inPlace || recordAt(before, static_cast<std::uint32_t>(n)) !=
-                                recordAt(now, static_cast<std::uint32_t>(n)));
-    };
-    // A kept record's number now; a record taken away gets a number in the order of the
-    // others' so that the entries stay in order with it.
+    std::vector<std::uint32_t> takenAway, putIn;
+    if (!alignMiddle(before, now, same, endBefore, endNow, most, takenAway, putIn)) return false;
+
+    // Each record's number now, a record taken away given the number of the next one kept,
+    // so that the entries stay in order with it. Only those between the common start and
+    // end are looked up.
+    std::vector<std::uint32_t> middleNow(endBefore - same);
+    {
+        auto m = static_cast<std::uint32_t>(same);
+        std::size_t t = 0, p = 0;
+        for (std::size_t n = same; n < endBefore; ++n) {
+            while (p < putIn.size() && putIn[p] == m)
+                ++m, ++p;
+            if (t < takenAway.size() && takenAway[t] == n) {
+                middleNow[n - same] = m;
+                ++t;
+            } else {
+                middleNow[n - same] = m++;
+            }
+        }
+    }
     const auto renumber = [&](std::uint32_t n) -> std::uint32_t {
         if (n < same) return n;
         if (n >= endBefore) return static_cast<std::uint32_t>(n - endBefore + endNow);
-        return inPlace ? n : static_cast<std::uint32_t>(same);
+        return middleNow[n - same];
     };
 
     std::vector<std::uint32_t> gone, came; // numbers before / now
     {
         CategoryTest wasShown(shownBefore), isShown(shownNow);
-        for (auto n = static_cast<std::uint32_t>(same); n < endBefore; ++n)
-            if (differs(n) && wasShown(recordAt(before, n))) gone.push_back(n);
-        for (auto n = static_cast<std::uint32_t>(same); n < endNow; ++n)
-            if ((!inPlace || differs(n)) && isShown(recordAt(now, n))) came.push_back(n);
-        if (gone.size() + came.size() > most) return false;
+        for (const auto n : takenAway)
+            if (wasShown(recordAt(before, n))) gone.push_back(n);
+        for (const auto n : putIn)
+            if (isShown(recordAt(now, n))) came.push_back(n);
     }
     if (!cameIn.empty() || !wentOut.empty()) {
         CategoryTest wentOutTest(wentOut), cameInTest(cameIn);
+        std::size_t t = 0;
         for (std::uint32_t n = 0; n < countBefore; ++n) {
-            if (differs(n)) continue;
+            if (t < takenAway.size() && takenAway[t] == n) {
+                ++t;
+                continue;
+            }
             const auto record = recordAt(before, n);
             if (wentOutTest(record))
                 gone.push_back(n);

@@ -94,7 +94,39 @@ bool FindWindow::indexCurrent() const {
            itemsStamp_ == files::FileStamp::of(catalogue_.path(ItemFile));
 }
 
+void FindWindow::prepareIndex() try {
+    if (indexed_ || prepared_) return;
+    Prepared p;
+    p.categoriesStamp = files::FileStamp::of(catalogue_.path(CategoryFile));
+    p.itemsStamp = files::FileStamp::of(catalogue_.path(ItemFile));
+    p.changes = catalogue_.changes();
+    // Read here, where every file is read; only the building, which uses nothing but
+    // these bytes, runs on the other thread.
+    p.index =
+        std::async(std::launch::async,
+                   [categories = recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
+                    items = recordBytes(catalogue_.path(ItemFile), ItemRecordLength)]() mutable {
+                       ItemIndex index;
+                       index.build(std::move(categories), std::move(items));
+                       return index;
+                   });
+    prepared_ = std::move(p);
+} catch (...) {
+    // Nothing is said here: opening the box reads the files again and reports there.
+    prepared_.reset();
+}
+
 void FindWindow::rebuildIndex() {
+    if (prepared_) {
+        // Taken over as it stands when it was read; brought up to date below if needed.
+        index_ = prepared_->index.get();
+        categoriesStamp_ = prepared_->categoriesStamp;
+        itemsStamp_ = prepared_->itemsStamp;
+        indexedChanges_ = prepared_->changes;
+        indexed_ = true;
+        prepared_.reset();
+        if (indexCurrent()) return;
+    }
     // Stamped before the read: a change during the read shows as a new stamp.
     categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
     itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));

@@ -12,6 +12,7 @@
 #include "platform/window.h"
 
 #include <functional>
+#include <future>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,12 @@ class FindWindow : public ui::Window {
     // added; the current result stays current while it exists.
     const ItemIndex &index();
 
+    // Reads the catalogue now and builds the index on another thread, so that the first
+    // opening of the box need not wait for it: called once the main window is up. The
+    // index is taken over at its first use, and brought up to date then if the catalogue
+    // changed in between.
+    void prepareIndex();
+
   private:
     void keyDown(int code);
     void moveCurrent(int by);
@@ -72,6 +79,13 @@ class FindWindow : public ui::Window {
     files::FileStamp categoriesStamp_, itemsStamp_;
     std::vector<ItemIndex::Entry> results_; // as FindList shows them
     std::string shownText_;                 // the text of the result FindList last read
+    // An index being built by prepareIndex(), with what it was read from.
+    struct Prepared {
+        std::future<ItemIndex> index;
+        unsigned long changes = 0;
+        files::FileStamp categoriesStamp, itemsStamp;
+    };
+    std::optional<Prepared> prepared_;
 };
 
 } // namespace catalogue

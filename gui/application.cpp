@@ -7,6 +7,8 @@
 #include "gui/print_preview_view.h"
 #include "gui/title_window_view.h"
 
+#include <QTimer>
+
 namespace gui {
 
 Application::Application(const std::string &dataFolder, platform::Clock *clock)
@@ -40,7 +42,12 @@ Application::~Application() {
 
 void Application::start() {
     window_->binder().raise(screen_->form, ui::Event::Load);
-    if (!screen_->ended()) window_->show();
+    if (screen_->ended()) return;
+    window_->show();
+    // Once the window has been painted, the find box's index is built on the side.
+    QTimer::singleShot(0, window_.get(), [this] {
+        if (!screen_->ended()) screen_->FindForm.prepareIndex();
+    });
 }
 
 } // namespace gui

@@ -145,6 +145,14 @@ TEST_F(ChangedOnDisk, ItemFileChangesAreSeenByTheNextClickAndSearch) {
     }
 }
 
+TEST_F(ChangedOnDisk, AnIndexBuiltOnTheSideIsBroughtUpToDateAtItsFirstUse) {
+    app->FindForm.prepareIndex();
+    appendInPlace(dir + "std_item.lst", items({{"Dairy", "Cream"}}));
+    letSettle();
+    EXPECT_EQ(found("cream"), std::vector<std::string>{"Dairy\xB0 Cream"});
+    EXPECT_EQ(found("mil"), std::vector<std::string>{"Dairy\xB0 Milk"});
+}
+
 TEST_F(ChangedOnDisk, CategoryFileChangesAreSeenByTheNextSearch) {
     app->menu.choose("mu_FindItem");
     EXPECT_EQ(found("kale"), std::vector<std::string>{"Produce\xB0 Kale"});

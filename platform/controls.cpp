@@ -86,13 +86,16 @@ void ListBox::addItems(std::vector<Entry> batch) {
     if (editLog_) editLog_->replaced({});
     entries_ = std::move(batch);
     if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
-    for (const auto &e : entries_)
-        indexAdd(e.text);
-    // A saved sorted list comes back in order: one pass checks it, where the sort would
-    // still compare n log n times.
+    // A saved sorted list comes back in order: the pass that indexes the entries checks
+    // that too, while each text is at hand, where the sort would compare n log n times.
+    bool inOrder = true;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        indexAdd(entries_[i].text);
+        if (sorted_ && inOrder && i > 0 && lessNoCase(entries_[i].text, entries_[i - 1].text))
+            inOrder = false;
+    }
     const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
-    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), byText))
-        std::stable_sort(entries_.begin(), entries_.end(), byText);
+    if (!inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }

@@ -2,6 +2,8 @@
 #include "platform/text.h"
 #include "shopping_list/today_list.h"
 
+#include <algorithm>
+
 namespace shopping_list {
 
 std::string makeEntry(std::string_view category, std::string_view item) {
@@ -14,13 +16,16 @@ std::string makeEntry(std::string_view category, std::string_view item) {
 
 void TodayList::LoadListFile() {
     files::ensureExists(f_.CurrentListFile);
-    auto lines = parseListLines(files::readAll(f_.CurrentListFile));
+    std::string content = files::readAll(f_.CurrentListFile);
     stamp_ = files::stampOf(f_.CurrentListFile);
-    base_ = lines;
+    // The entries are copied straight out of the file's bytes, and the bytes themselves
+    // are kept as the base of a later merge: no line is copied twice.
     std::vector<ui::ListBox::Entry> entries;
-    entries.reserve(lines.size());
-    for (auto &line : lines)
-        entries.push_back({std::move(line.text), line.ticked});
+    entries.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    forEachListLine(content, [&entries](std::string_view text, bool ticked) {
+        entries.push_back({std::string(text), ticked});
+    });
+    setBaseBytes(std::move(content));
     showing_ = true;
     v_.TmpList.addItems(std::move(entries));
     showing_ = false;

@@ -58,14 +58,18 @@ void TrimmedCounts::growTo(std::size_t slots) {
     }
 }
 
-void TrimmedCounts::reserve(std::size_t n) {
+void TrimmedCounts::reserve(std::size_t n, std::size_t bytes) {
     texts_.reserve(n);
+    if (bytes > capacity_ - used_) {
+        capacity_ = std::max(BlockSize, bytes);
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
+        used_ = 0;
+    }
     growTo(2 * n);
 }
 
-void TrimmedCounts::add(std::string_view trimmed) {
+void TrimmedCounts::add(std::string_view trimmed, std::uint32_t hash) {
     if (2 * (texts_.size() + 1) > slots_.size()) growTo(2 * (texts_.size() + 1));
-    const std::uint32_t hash = hashOf(trimmed);
     const std::size_t at = find(trimmed, hash);
     if (slots_[at] != Empty) {
         ++texts_[indexPart(slots_[at])].count;
@@ -123,7 +127,7 @@ std::string_view TrimmedCounts::keep(std::string_view text) {
     if (text.empty()) return {}; // a blank entry needs no block, even before the first one
     if (used_ + text.size() > capacity_) {
         capacity_ = std::max(BlockSize, text.size());
-        blocks_.push_back(std::make_unique<char[]>(capacity_));
+        blocks_.push_back(std::make_unique_for_overwrite<char[]>(capacity_));
         used_ = 0;
     }
     char *at = blocks_.back().get() + used_;

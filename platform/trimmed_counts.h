@@ -15,12 +15,21 @@ namespace ui {
 
 class TrimmedCounts {
   public:
-    void add(std::string_view trimmed);
+    void add(std::string_view trimmed) { add(trimmed, hashOf(trimmed)); }
+    // The same with the text's hash worked out already, as hashOf gives it.
+    void add(std::string_view trimmed, std::uint32_t hash);
+    static std::uint32_t hashOf(std::string_view text);
+    // Asks the processor to fetch the part of the table where a text of this hash goes,
+    // ahead of adding it: a fill of many texts overlaps those waits.
+    void prefetch(std::uint32_t hash) const {
+        if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+    }
     void remove(std::string_view trimmed);
     bool contains(std::string_view trimmed) const;
     void clear();
-    // Room for `n` distinct texts without growing the table again.
-    void reserve(std::size_t n);
+    // Room for `n` distinct texts of `bytes` in all without growing the table again or
+    // asking for more than one block of memory for their texts.
+    void reserve(std::size_t n, std::size_t bytes = 0);
 
   private:
     struct Text {
@@ -31,7 +40,6 @@ class TrimmedCounts {
     };
     static constexpr std::uint64_t Empty = 0;
 
-    static std::uint32_t hashOf(std::string_view text);
     // The slot that holds `text`, or the empty slot where it would go.
     std::size_t find(std::string_view text, std::uint32_t hash) const;
     void growTo(std::size_t slots);

@@ -39,8 +39,9 @@ std::string formatListLines(const std::vector<ListLine> &lines) {
 }
 
 bool readsBack(std::string_view text, bool ticked) {
-    return !text.empty() && text::trim(text).size() == text.size() &&
-           text.find_first_of("\r\n") == std::string_view::npos && (ticked || text[0] != '*');
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    if (!ticked && text.front() == '*') return false;
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 namespace {

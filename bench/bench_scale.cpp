@@ -7,6 +7,7 @@
 #include "app/main_screen.h"
 #include "bench/data_folder.h"
 #include "bench/support.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -127,6 +128,19 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     table.set("list load", column, loads.summary(), "< 100 ms");
     table.set("list save (flushed to disk)", column, saves.summary(), "< 100 ms");
     table.set("  entries of today's list", column, std::to_string(screen.TmpList.count()));
+
+    // Another copy adds an entry to the list file; the first merge after a load picks it
+    // up (with reading the list as it was loaded, the base of the merge).
+    bench::Timings pickUps;
+    const std::string listFile = folder + "My Shopping List.gcl";
+    for (int run = 0; run < 5; ++run) {
+        screen.TmpList.clear();
+        screen.today.LoadListFile();
+        files::writeAtomic(listFile, files::readAll(listFile) + "*Bakery\xB0 Bench roll " +
+                                         std::to_string(run) + "\r\n");
+        pickUps.time([&] { screen.today.pickUpChangesOnDisk(); });
+    }
+    table.set("list changed on disk, picked up", column, pickUps.summary());
 
     if (s->transcript.str().find("\nerror ") != std::string::npos)
         std::printf("the application reported an error at %s scale:\n%s\n", scale.name,

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <stdexcept>
 
@@ -47,8 +48,7 @@ void ListBox::takeShownEntries() {
     shownCount_ = 0;
     shownText_ = nullptr;
     entries_ = std::move(taken);
-    for (const auto &e : entries_)
-        indexAdd(e.text);
+    indexAll();
 }
 
 void ListBox::setListIndex(int i) {
@@ -85,14 +85,15 @@ void ListBox::addItems(std::vector<Entry> batch) {
     }
     if (editLog_) editLog_->replaced({});
     entries_ = std::move(batch);
-    if (trimmedIndex_) trimmedCounts_.reserve(entries_.size());
-    for (const auto &e : entries_)
-        indexAdd(e.text);
-    // A saved sorted list comes back in order: one pass checks it, where the sort would
-    // still compare n log n times.
+    // A saved sorted list comes back in order: the pass that indexes the entries checks
+    // that too, while each text is at hand, where the sort would compare n log n times.
+    bool inOrder = true;
+    indexAll([&](std::size_t i) {
+        if (sorted_ && inOrder && i > 0 && lessNoCase(entries_[i].text, entries_[i - 1].text))
+            inOrder = false;
+    });
     const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
-    if (sorted_ && !std::is_sorted(entries_.begin(), entries_.end(), byText))
-        std::stable_sort(entries_.begin(), entries_.end(), byText);
+    if (!inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }
@@ -152,13 +153,45 @@ bool ListBox::containsTrimmed(std::string_view t) const {
 void ListBox::setTrimmedIndex(bool on) {
     trimmedIndex_ = on;
     trimmedCounts_.clear();
-    if (on)
-        for (const auto &e : entries_)
-            indexAdd(e.text);
+    indexAll();
 }
 
 void ListBox::indexAdd(const std::string &t) {
     if (trimmedIndex_) trimmedCounts_.add(text::trim(t));
+}
+
+void ListBox::indexAll(const std::function<void(std::size_t)> &alsoEach) {
+    const std::size_t n = entries_.size();
+    if (!trimmedIndex_) {
+        if (alsoEach)
+            for (std::size_t i = 0; i < n; ++i)
+                alsoEach(i);
+        return;
+    }
+    if (n == 0) return;
+    std::size_t bytes = 0;
+    for (const auto &e : entries_)
+        bytes += e.text.size();
+    trimmedCounts_.reserve(n, bytes);
+    // Entry i is hashed while entry i - Ahead goes into the table and the text of entry
+    // i + Ahead is fetched: a long list waits for memory once, not once per entry.
+    constexpr std::size_t Ahead = 16;
+    struct Hashed {
+        std::string_view text;
+        std::uint32_t hash;
+    };
+    std::array<Hashed, Ahead> pending{};
+    for (std::size_t i = 0; i < n + Ahead; ++i) {
+        if (i + Ahead < n) __builtin_prefetch(entries_[i + Ahead].text.data());
+        Hashed &slot = pending[i % Ahead];
+        if (i >= Ahead) trimmedCounts_.add(slot.text, slot.hash);
+        if (i < n) {
+            slot.text = text::trim(entries_[i].text);
+            slot.hash = TrimmedCounts::hashOf(slot.text);
+            trimmedCounts_.prefetch(slot.hash);
+            if (alsoEach) alsoEach(i);
+        }
+    }
 }
 
 void ListBox::indexRemove(const std::string &t) {
@@ -190,11 +223,7 @@ void ListBox::swapEntries(std::vector<Entry> &other) {
     entries_.swap(other);
     // The duplicate test's index is made again for the entries now held.
     trimmedCounts_.clear();
-    if (trimmedIndex_ && !entries_.empty()) {
-        trimmedCounts_.reserve(entries_.size());
-        for (const auto &e : entries_)
-            indexAdd(e.text);
-    }
+    indexAll();
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }

@@ -304,6 +304,9 @@ class ListBox : public Control {
 
   private:
     void indexAdd(const std::string &text);
+    // Indexes every entry into the empty index, calling `alsoEach(i)` as entry i's text
+    // is at hand.
+    void indexAll(const std::function<void(std::size_t)> &alsoEach = {});
     void indexRemove(const std::string &text);
     const std::string &shownText(int i) const;
     // Copies the entries shown from elsewhere into the list's own.

@@ -127,6 +127,19 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
 // Text lines, as a line reader sees them: a line ends at CR LF, a lone CR or a lone LF;
 // a last line without a line end still counts.
 std::vector<std::string> splitLines(std::string_view content);
+// Calls `visit` with each line of `content` as splitLines cuts it, as a view into
+// `content`: no copy of any line.
+template <typename Visit> void forEachLine(std::string_view content, Visit visit) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        if (c != '\r' && c != '\n') continue;
+        visit(content.substr(start, i - start));
+        if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < content.size()) visit(content.substr(start));
+}
 std::vector<std::string> readLines(const std::string &path);
 // Each line followed by CR LF.
 std::string joinLines(const std::vector<std::string> &lines);

@@ -3,7 +3,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace text {
 
@@ -112,13 +114,23 @@ std::string lower(std::string_view s) {
 
 int compareNoCase(std::string_view a, std::string_view b) {
     const auto n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    // Equal bytes weigh the same in both passes below, so both start at the first byte
+    // that differs; texts of one list often share a long start (the category).
+    std::size_t same = 0;
+    for (std::uint64_t wa, wb; same + 8 <= n; same += 8) {
+        std::memcpy(&wa, a.data() + same, 8);
+        std::memcpy(&wb, b.data() + same, 8);
+        if (wa != wb) break;
+    }
+    while (same < n && a[same] == b[same])
+        ++same;
+    for (std::size_t i = same; i < n; ++i) {
         auto pa = sortTables.primary[static_cast<unsigned char>(a[i])];
         auto pb = sortTables.primary[static_cast<unsigned char>(b[i])];
         if (pa != pb) return pa < pb ? -1 : 1;
     }
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t i = same; i < n; ++i) {
         auto ua = upperByte(static_cast<unsigned char>(a[i]));
         auto ub = upperByte(static_cast<unsigned char>(b[i]));
         if (ua != ub) return ua < ub ? -1 : 1;

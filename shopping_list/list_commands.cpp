@@ -59,7 +59,7 @@ void TodayList::clearList() {
     // still there. The empty list is written when the list is next saved.
     files::ensureExists(f_.CurrentListFile);
     files::remove(f_.CurrentListFile);
-    base_.clear();
+    setBase({});
     stamp_ = {};
     v_.TmpList.clear();
     ShowListCount();

@@ -2,6 +2,8 @@
 #include "platform/text.h"
 #include "shopping_list/today_list.h"
 
+#include <cstring>
+
 namespace shopping_list {
 
 std::string makeEntry(std::string_view category, std::string_view item) {
@@ -12,15 +14,35 @@ std::string makeEntry(std::string_view category, std::string_view item) {
     return e;
 }
 
+namespace {
+
+// The number of line feeds in `bytes`: about the number of lines, to size their storage.
+std::size_t lineFeeds(std::string_view bytes) {
+    std::size_t n = 0;
+    const char *at = bytes.data();
+    const char *const end = at + bytes.size();
+    while ((at = static_cast<const char *>(
+                std::memchr(at, '\n', static_cast<std::size_t>(end - at))))) {
+        ++n;
+        ++at;
+    }
+    return n;
+}
+
+} // namespace
+
 void TodayList::LoadListFile() {
     files::ensureExists(f_.CurrentListFile);
-    auto lines = parseListLines(files::readAll(f_.CurrentListFile));
+    std::string content = files::readAll(f_.CurrentListFile);
     stamp_ = files::stampOf(f_.CurrentListFile);
-    base_ = lines;
+    // The entries are copied straight out of the file's bytes, and the bytes themselves
+    // are kept as the base of a later merge: no line is copied twice.
     std::vector<ui::ListBox::Entry> entries;
-    entries.reserve(lines.size());
-    for (auto &line : lines)
-        entries.push_back({std::move(line.text), line.ticked});
+    entries.reserve(lineFeeds(content) + 1);
+    forEachListLine(content, [&entries](std::string_view text, bool ticked) {
+        entries.push_back({std::string(text), ticked});
+    });
+    setBaseBytes(std::move(content));
     showing_ = true;
     v_.TmpList.addItems(std::move(entries));
     showing_ = false;

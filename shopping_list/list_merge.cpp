@@ -3,6 +3,7 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -10,28 +11,37 @@
 namespace shopping_list {
 
 std::vector<ListLine> parseListLines(std::string_view content) {
-    auto lines = files::splitLines(content);
     std::vector<ListLine> result;
-    result.reserve(lines.size());
-    for (auto &line : lines) {
-        if (!line.empty() && line[0] == '*')
-            result.push_back({line.substr(1), true});
-        else
-            result.push_back({std::move(line), false});
-    }
+    result.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    forEachListLine(content, [&result](std::string_view text, bool ticked) {
+        result.push_back({std::string(text), ticked});
+    });
     return result;
+}
+
+void appendListLine(std::string &out, std::string_view text, bool ticked) {
+    const auto t = text::trim(text);
+    if (t.empty()) return;
+    if (ticked) out += '*';
+    out += t;
+    out += "\r\n";
 }
 
 std::string formatListLines(const std::vector<ListLine> &lines) {
     std::string out;
-    for (const auto &l : lines) {
-        auto t = text::trim(l.text);
-        if (t.empty()) continue;
-        if (l.ticked) out += '*';
-        out += t;
-        out += "\r\n";
-    }
+    std::size_t size = 0;
+    for (const auto &l : lines)
+        size += l.text.size() + 3;
+    out.reserve(size);
+    for (const auto &l : lines)
+        appendListLine(out, l.text, l.ticked);
     return out;
+}
+
+bool readsBack(std::string_view text, bool ticked) {
+    if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
+    if (!ticked && text.front() == '*') return false;
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
 }
 
 namespace {

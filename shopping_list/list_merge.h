@@ -3,6 +3,8 @@
 // another copy (another computer, another window on the same folder) left it in the file.
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +19,22 @@ struct ListLine {
 
 // The lines of a list file: a leading "*" marks a ticked entry.
 std::vector<ListLine> parseListLines(std::string_view content);
+// Calls `visit(text, ticked)` for each line as parseListLines reads it, the text a view
+// into `content`.
+template <typename Visit> void forEachListLine(std::string_view content, Visit visit) {
+    files::forEachLine(content, [&visit](std::string_view line) {
+        const bool ticked = !line.empty() && line[0] == '*';
+        visit(ticked ? line.substr(1) : line, ticked);
+    });
+}
 // The file's text: blank entries dropped, each line trimmed and followed by CR LF.
 std::string formatListLines(const std::vector<ListLine> &lines);
+// Adds one entry to a file's text as formatListLines writes it.
+void appendListLine(std::string &out, std::string_view text, bool ticked);
+// Whether the line written for an entry reads back as that very entry: a text that is
+// not blank, has no surrounding spaces and no line end, and when not ticked, does not
+// start with the tick mark.
+bool readsBack(std::string_view text, bool ticked);
 
 // Merges `ours` and `theirs`, both descended from `base`. Entries are matched by their
 // trimmed text (the k-th equal entry of one list with the k-th of another):

@@ -28,38 +28,50 @@ std::vector<ListLine> TodayList::lines() const {
 }
 
 void TodayList::writeListFile() {
-    auto current = lines();
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     // A file that is missing now was cleared here or is being replaced: this copy's list
     // is written as it is. One changed by another copy is merged in first.
-    if (onDisk.exists && onDisk != stamp_) {
-        showLines(mergeLists(base_, current, parseListLines(files::readAll(f_.CurrentListFile))));
-        current = lines();
-    }
-    writeLines(current);
+    if (onDisk.exists && onDisk != stamp_)
+        showLines(mergeLists(base(), lines(), parseListLines(files::readAll(f_.CurrentListFile))));
+    writeLines();
 }
 
-void TodayList::writeLines(const std::vector<ListLine> &lines) {
-    const std::string content = formatListLines(lines);
+void TodayList::writeLines() {
+    const auto &entries = v_.TmpList.entries();
+    std::string content;
+    std::size_t size = 0;
+    for (const auto &e : entries)
+        size += e.text.size() + 3;
+    content.reserve(size);
+    // Whether the file's bytes read back as exactly these entries: then the bytes can be
+    // the base of the next merge, and the entries need no copy.
+    bool exact = true;
+    for (const auto &e : entries) {
+        appendListLine(content, e.text, e.ticked);
+        exact = exact && readsBack(e.text, e.ticked);
+    }
     // A file that already holds exactly this is left alone: in a synced folder every
     // needless write is a change to send, and one that can meet another computer's.
-    if (files::exists(f_.CurrentListFile) && files::readAll(f_.CurrentListFile) == content) {
+    const bool same =
+        files::exists(f_.CurrentListFile) && files::readAll(f_.CurrentListFile) == content;
+    if (same) {
         stamp_ = files::stampOf(f_.CurrentListFile);
-        base_ = lines;
-        unsaved_ = false;
-        return;
+    } else {
+        // Written whole to a temporary file and renamed over the old one, so a failure
+        // leaves the previous list file as it was.
+        files::writeAtomic(f_.CurrentListFile, content);
+        // The stamp is taken as this copy's own only when the file still holds what was
+        // written: another copy may have replaced it in the meantime, and then the next
+        // look merges its entries in.
+        const auto written = files::stampOf(f_.CurrentListFile);
+        const bool ours = files::readAll(f_.CurrentListFile) == content &&
+                          files::stampOf(f_.CurrentListFile) == written;
+        stamp_ = ours ? written : files::Stamp{};
     }
-    // Written whole to a temporary file and renamed over the old one, so a failure
-    // leaves the previous list file as it was.
-    files::writeAtomic(f_.CurrentListFile, content);
-    // The stamp is taken as this copy's own only when the file still holds what was
-    // written: another copy may have replaced it in the meantime, and then the next look
-    // merges its entries in.
-    const auto written = files::stampOf(f_.CurrentListFile);
-    const bool ours = files::readAll(f_.CurrentListFile) == content &&
-                      files::stampOf(f_.CurrentListFile) == written;
-    stamp_ = ours ? written : files::Stamp{};
-    base_ = lines;
+    if (exact)
+        setBaseBytes(std::move(content));
+    else
+        setBase(lines());
     unsaved_ = false;
 }
 
@@ -67,25 +79,28 @@ bool TodayList::pickUpChangesOnDisk() {
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     if (!onDisk.exists || onDisk == stamp_) return false;
     auto theirs = parseListLines(files::readAll(f_.CurrentListFile));
-    if (theirs == base_) { // touched, not changed
+    if (theirs == base()) { // touched, not changed
         stamp_ = onDisk;
         return false;
     }
-    showLines(mergeLists(base_, lines(), theirs));
+    showLines(mergeLists(base(), lines(), theirs));
     auto merged = lines();
     if (merged == theirs) { // nothing of this copy's own to add: the file stays untouched
         stamp_ = onDisk;
-        base_ = std::move(merged);
+        setBase(std::move(merged));
         unsaved_ = false;
     } else {
-        writeLines(merged);
+        writeLines();
     }
     return true;
 }
 
 void TodayList::ownListFile() {
     stamp_ = files::stampOf(f_.CurrentListFile);
-    base_ = stamp_.exists ? parseListLines(files::readAll(f_.CurrentListFile)) : lines();
+    if (stamp_.exists)
+        setBaseBytes(files::readAll(f_.CurrentListFile));
+    else
+        setBase(lines());
 }
 
 void TodayList::mergeFrom(const std::string &path) {
@@ -94,7 +109,28 @@ void TodayList::mergeFrom(const std::string &path) {
     // What the two copies last had in common is not known, so nothing either holds is
     // taken for removed: the result has every entry of both.
     showLines(mergeLists({}, lines(), theirs));
-    writeLines(lines());
+    writeLines();
+}
+
+const std::vector<ListLine> &TodayList::base() {
+    if (baseInBytes_) {
+        base_ = parseListLines(baseBytes_);
+        baseBytes_ = {};
+        baseInBytes_ = false;
+    }
+    return base_;
+}
+
+void TodayList::setBase(std::vector<ListLine> lines) {
+    base_ = std::move(lines);
+    baseBytes_ = {};
+    baseInBytes_ = false;
+}
+
+void TodayList::setBaseBytes(std::string bytes) {
+    base_ = {};
+    baseBytes_ = std::move(bytes);
+    baseInBytes_ = true;
 }
 
 void TodayList::showLines(const std::vector<ListLine> &lines) {

@@ -76,13 +76,23 @@ class TodayList {
   private:
     // Shows merged lines in TmpList, keeping the current entry where it still is.
     void showLines(const std::vector<ListLine> &lines);
-    void writeLines(const std::vector<ListLine> &lines);
+    // Writes TmpList's entries to the list file (when it does not hold them already) and
+    // takes them as the base of the next merge.
+    void writeLines();
+
+    // The list as this copy last read or wrote it. A load keeps the file's bytes and
+    // reads them into lines only when a merge or a comparison first asks for them.
+    const std::vector<ListLine> &base();
+    void setBase(std::vector<ListLine> lines);
+    void setBaseBytes(std::string bytes);
 
     ListView v_;
     ListFile f_;
     // The list as this copy last read or wrote it, and the file's stamp then: the common
     // ancestor of a merge, and how a change by another copy is told.
     std::vector<ListLine> base_;
+    std::string baseBytes_;
+    bool baseInBytes_ = false; // base_ is yet to be read from baseBytes_
     files::Stamp stamp_;
     bool unsaved_ = false;
     bool showing_ = false; // TmpList changes made by a load or merge, not by the user

@@ -4,14 +4,17 @@
 #include "platform/files.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/text.h"
+#include "shopping_list/list_merge.h"
 
 #include "tests/unit/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 #include <sys/resource.h>
 
@@ -183,6 +186,108 @@ TEST_F(TodayListTest, FailedSaveKeepsOldFileAndList) {
         leave(*app);
         EXPECT_TRUE(app->ended());
         EXPECT_EQ(files::readAll(listFile), old + "special\xB0 Candles\r\n");
+    }
+}
+
+// The list as last read or written is the base of every merge with what another copy
+// wrote, whether it was kept as the file's bytes or as the entries themselves. Random
+// edits here and rewrites there, picked up or merged by a save, agree with the plain
+// merge of the three lists, also with blank, padded and star-led entries.
+TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
+    using shopping_list::ListLine;
+    std::mt19937 rng(18);
+    const char *const vocabulary[] = {"Dairy\xB0 Milk",
+                                      " Dairy\xB0 Milk  ",
+                                      "Bakery\xB0 Rolls",
+                                      "*Star",
+                                      "",
+                                      "   ",
+                                      "Kale  ",
+                                      "Tea",
+                                      "tea",
+                                      "Produce\xB0 Kale"};
+    const auto pick = [&] { return std::string(vocabulary[rng() % std::size(vocabulary)]); };
+    const auto shown = [&] {
+        std::vector<ListLine> r;
+        for (const auto &e : app->TmpList.entries())
+            r.push_back({e.text, e.ticked});
+        return r;
+    };
+    // What TmpList shows for merged lines: in its own order.
+    const auto asShown = [&](const std::vector<ListLine> &lines) {
+        ui::ListBox list("x", app->TmpList.sorted(), true);
+        std::vector<ui::ListBox::Entry> entries;
+        for (const auto &l : lines)
+            entries.push_back({l.text, l.ticked});
+        list.addItems(std::move(entries));
+        std::vector<ListLine> r;
+        for (const auto &e : list.entries())
+            r.push_back({e.text, e.ticked});
+        return r;
+    };
+    for (int trial = 0; trial < 40; ++trial) {
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        TearDown();
+        SetUp();
+        std::vector<std::string> first;
+        for (int k = rng() % 8; k > 0; --k)
+            first.push_back((rng() % 3 == 0 ? "*" : "") + pick());
+        start(first);
+        auto base = shopping_list::parseListLines(files::readAll(listFile));
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            for (int k = rng() % 4; k > 0; --k) {
+                auto &list = app->TmpList;
+                const unsigned dice = rng() % 3;
+                if (dice == 0 || list.count() == 0)
+                    list.insertItem(static_cast<int>(rng() % (list.entries().size() + 1)), pick(),
+                                    rng() % 2 == 0);
+                else if (dice == 1)
+                    list.removeItem(static_cast<int>(rng() % list.entries().size()));
+                else
+                    list.setTicked(static_cast<int>(rng() % list.entries().size()), rng() % 2 == 0);
+            }
+            if (rng() % 3 == 0) { // saved before the other copy writes
+                app->today.SaveListFile();
+                base = shown();
+            }
+            // The other copy: the file's lines with some ticks changed, lines dropped and
+            // lines added, or now and then the very same bytes written again.
+            std::string theirBytes = files::readAll(listFile);
+            if (rng() % 5 != 0) {
+                std::vector<std::string> theirs;
+                for (auto &line : files::splitLines(theirBytes)) {
+                    const unsigned dice = rng() % 6;
+                    if (dice == 0) continue;
+                    if (dice == 1)
+                        line = !line.empty() && line[0] == '*' ? line.substr(1) : "*" + line;
+                    theirs.push_back(line);
+                }
+                for (int k = rng() % 3; k > 0; --k)
+                    theirs.push_back((rng() % 2 ? "*" : "") + pick());
+                theirBytes = files::joinLines(theirs);
+            }
+            files::writeAtomic(listFile, theirBytes);
+            const auto theirs = shopping_list::parseListLines(theirBytes);
+
+            const auto ours = shown();
+            const bool bySave = rng() % 2 == 0;
+            if (bySave)
+                app->today.SaveListFile();
+            else
+                app->today.pickUpChangesOnDisk();
+            const bool untouched = !bySave && theirs == base;
+            const auto expected =
+                untouched ? ours : asShown(shopping_list::mergeLists(base, ours, theirs));
+            ASSERT_EQ(shown(), expected);
+            if (!untouched) {
+                // A merge that adds nothing to their list leaves their file as it is.
+                const bool keptTheirs = !bySave && expected == theirs;
+                EXPECT_EQ(files::readAll(listFile),
+                          keptTheirs ? theirBytes : shopping_list::formatListLines(expected));
+                base = expected;
+            }
+        }
     }
 }
 

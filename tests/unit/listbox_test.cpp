@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace {
@@ -199,6 +201,52 @@ TEST(ListBox, ReportsChanges) {
         {C::Reset, -1}, {C::Inserted, 2}, {C::Ticked, 0}, {C::Current, 1}, {C::Removed, 0}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(list.currentText(), "b");
+}
+
+TEST(ListBox, DuplicateTestAgreesWithAWalkOfTheEntries) {
+    // Random edits in phases that mostly add, then mostly remove, over texts short and
+    // long, padded or not, blank among them: the table grows, texts are removed from the
+    // middle of its runs, and what removed texts took is given back several times.
+    std::mt19937 rng(7);
+    std::vector<std::string> words = {"", "   "};
+    for (int i = 0; i < 3000; ++i)
+        words.push_back("Aisle " + std::to_string(i % 40) + "\xB0 " +
+                        std::string(static_cast<std::size_t>(rng() % 150), 'x') +
+                        std::to_string(i));
+    const auto word = [&] {
+        std::string w = words[rng() % words.size()];
+        if (rng() % 4 == 0) w = "  " + w + " ";
+        return w;
+    };
+    const auto walked = [](const ui::ListBox &list, std::string_view t) {
+        return std::any_of(list.entries().begin(), list.entries().end(),
+                           [&](const auto &e) { return text::trim(e.text) == text::trim(t); });
+    };
+    ui::ListBox list("TmpList", false, true);
+    for (int phase = 0; phase < 8; ++phase) {
+        const bool adding = phase % 2 == 0;
+        for (int op = 0; op < 4000; ++op) {
+            const unsigned dice = rng() % 100;
+            if (dice < (adding ? 70u : 25u)) {
+                list.insertItem(static_cast<int>(rng() % (list.entries().size() + 1)), word());
+            } else if (dice < 98 || list.count() == 0) {
+                if (list.count() > 0)
+                    list.removeItem(static_cast<int>(rng() % list.entries().size()));
+            } else if (dice == 98) {
+                std::vector<ui::ListBox::Entry> other;
+                for (int k = 0; k < 300; ++k)
+                    other.push_back({word(), false});
+                list.swapEntries(other);
+            } else {
+                std::vector<ui::ListBox::Entry> kept = list.entries();
+                list.clear();
+                list.addItems(std::move(kept));
+            }
+            const std::string probe = word();
+            ASSERT_EQ(list.containsTrimmed(probe), walked(list, probe))
+                << "phase " << phase << " op " << op << " probe \"" << probe << "\"";
+        }
+    }
 }
 
 } // namespace

@@ -75,6 +75,11 @@ TEST(Text, CompareNoCaseOrder) {
         {"\x9A"
          "alot",
          "Salt", -1},
+        // A long common start, as entries of one category share.
+        {"Frozen Foods\xB0 Peas", "Frozen Foods\xB0 peas", 0},
+        {"Frozen Foods\xB0 Pear", "Frozen Foods\xB0 peas", -1},
+        {"Frozen Foods\xB0 \xC9\x63lair", "Frozen Foods\xB0 Eclair", 1},
+        {"Frozen Foods\xB0 Peas", "Frozen Foods\xB0 Peas", 0},
     };
     for (const auto &c : cases) {
         int r = text::compareNoCase(c.a, c.b);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace files {
@@ -49,8 +50,15 @@ FolderScan scanFolder(const std::string &folder) {
     // The directory is read directly: a folder of a hundred thousand files lists in a
     // few tens of milliseconds, and nothing is asked of an entry until it is used.
     while (const dirent *e = ::readdir(d)) {
-        const unsigned char type = e->d_type;
-        if (type != DT_REG && type != DT_LNK && type != DT_UNKNOWN) continue;
+        unsigned char type = e->d_type;
+        // A file system that does not say what an entry is, is asked once here: an
+        // ordinary file stays one until the folder changes.
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
+        }
+        if (type != DT_REG && type != DT_LNK) continue;
         const std::string_view name = e->d_name;
         scan.entries.push_back({static_cast<std::uint32_t>(scan.names.size()),
                                 static_cast<std::uint32_t>(name.size()), type == DT_REG});

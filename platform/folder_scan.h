@@ -16,12 +16,11 @@
 namespace files {
 
 struct FolderScan {
-    // An entry that may be a file: ordinary files, and links and entries of file systems
-    // that do not say what they are, which are asked at each use (a link's target can
-    // change without the folder changing).
+    // An entry that may be a file: ordinary files, and links, which are asked at each use
+    // (a link's target can change without the folder changing).
     struct Entry {
         std::uint32_t offset, size; // of its name in `names`
-        bool plain;                 // known to be an ordinary file
+        bool plain;                 // an ordinary file, not a link
     };
     std::string folder;         // as the application names it
     FileStamp stamp;            // taken before the reading: a change while it is read shows

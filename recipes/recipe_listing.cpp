@@ -92,8 +92,8 @@ void sortAsFileList(std::vector<std::string> &names) {
 namespace {
 
 // The recipe entries of a reading as the file system names them, each followed by "/"
-// (which no name holds); nothing when one of them is a link or of unknown kind, whose
-// target may change while the folder does not.
+// (which no name holds); nothing when one of them is a link, whose target may change
+// while the folder does not.
 std::optional<std::string> recipeEntries(const files::FolderScan &scan) {
     std::string entries;
     for (const auto &entry : scan.entries) {

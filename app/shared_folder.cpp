@@ -6,6 +6,7 @@
 #include "app/main_screen.h"
 #include "catalogue/records.h"
 #include "platform/files.h"
+#include "platform/folder_scan.h"
 #include "platform/sync_names.h"
 #include "platform/text.h"
 
@@ -145,7 +146,11 @@ void MainScreen::dataReloadedFromDisk() {
 void MainScreen::mergeConflictCopies() {
     const std::string folder = files::folderPart(g.CurrentListFile);
     const std::string listName = g.CurrentListFile.substr(folder.size());
-    for (const auto &name : files::listFolder(folder, "*.gcl")) {
+    // The data folder's reading is the recipe list's: read once for both after a change.
+    const auto names = folder == g.DataPath
+                           ? files::namesMatching(recipes.dataFolderScan().current(folder), "*.gcl")
+                           : files::listFolder(folder, "*.gcl");
+    for (const auto &name : names) {
         const auto original = sync_names::conflictCopyOf(name);
         if (!original || *original != listName) continue;
         const std::string copy = folder + name;
@@ -207,15 +212,8 @@ bool MainScreen::reloadChangedCatalogue() {
 // read again when its file changed, unless typed instructions are waiting to be saved.
 bool MainScreen::reloadChangedRecipes() {
     if (!recipeView()) return false;
-    bool changed = false;
-    const auto names = recipes::recipeFileNames(files::listFolder(g.DataPath, "*.rcp"));
-    const auto &shown = File1.entries();
-    if (names.size() != shown.size() ||
-        !std::equal(names.begin(), names.end(), shown.begin(),
-                    [](const std::string &n, const auto &e) { return n == e.text; })) {
-        recipes.refreshFile1();
-        changed = true;
-    }
+    // The folder is listed again only when its stamp moved.
+    bool changed = recipes.refreshFile1IfChanged();
     if (text::isBlank(g.CurrentRecipe) || g.RecipeTextChanged) return changed;
     const std::string path = recipes.instructionFile(g.CurrentRecipe);
     const auto stamp = files::stampOf(path);

@@ -4,6 +4,7 @@
 #include "catalogue/data_setup.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/folder_scan.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
 #include "settings/moved_paths.h"
@@ -62,12 +63,6 @@ void MainScreen::Form_Load() {
     }
     CatList.clear();
     guard([&] { catalogue::SetUpDataFiles(platform_.dialogs, g.DataPath, 0); });
-    // Recipes and lists an earlier version named in Windows-1252 bytes take their UTF-8
-    // names, so they are listed and found under the names they were given.
-    guard([&] {
-        for (const char *pattern : {"*.rcp", "*.txt", "*.gcl"})
-            files::renameWindows1252Names(g.DataPath, pattern);
-    });
     // Pages go to "webpages/" of the data folder unless the user picks another folder, so
     // the first Save As opens there and not among the catalogue files. A folder that
     // cannot be made now is no fault yet: writing a page there reports it.
@@ -75,6 +70,15 @@ void MainScreen::Form_Load() {
         files::ensureFolder(g.DataPath + "webpages/");
     } catch (const files::FileError &) {
     }
+    // Recipes and lists an earlier version named in Windows-1252 bytes take their UTF-8
+    // names, so they are listed and found under the names they were given. The folder is
+    // read once for that, and the recipe list is made from the same reading when the
+    // folder has not changed by the time it is first shown.
+    guard([&] {
+        auto scan = files::scanFolder(g.DataPath);
+        if (files::renameWindows1252Names(scan, {"*.rcp", "*.txt", "*.gcl"}) == 0)
+            recipes.takeFolderScan(std::move(scan));
+    });
 
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.

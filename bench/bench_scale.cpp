@@ -1,7 +1,8 @@
 // bench_scale [--usual] [--ten]: the measures that grow with the data, through the window
 // models that grocella-drive runs, at the usual size and at ten times it, side by side: a
-// category click, a keystroke in the find box, the recipe view shown, the item commands
-// with the find box opened after each, and today's list loaded and saved. Each figure is
+// category click, a keystroke in the find box, the recipe view shown, the recipe commands
+// and the looks after changes on disk, the item commands with the find box opened after
+// each, and today's list loaded and saved. Each figure is
 // the median on the wall clock / of the processor time, and the slowest on the wall
 // clock. Prints figures only; nothing is asserted.
 #include "app/main_screen.h"
@@ -12,9 +13,80 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 namespace {
+
+// The recipe commands, each answered as a user would, and the notices of changes on disk
+// the real window gets about a third of a second after a change. Each command starts
+// from a folder at rest, as a user's next command does; the notice after the
+// application's own change lists the folder again, as a change less than a tick of the
+// file system's clock ago must be.
+void measureRecipeCommands(bench::StartedApp &app, const std::string &folder, std::size_t column,
+                           bench::ScaleTable &table) {
+    using headless::ScriptedAnswer;
+    MainScreen &screen = *app.screen;
+    auto &dialogs = app.platform.dialogs;
+    auto &watch = app.platform.fileWatch;
+    const auto atRest = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+    const std::string pages = bench::temporaryFolder("pages");
+    files::writeAtomic(pages + "stew.html",
+                       "<html><script type=\"application/ld+json\">{\"@type\":\"Recipe\","
+                       "\"name\":\"Stew\",\"recipeIngredient\":[\"1 onion\",\"2 carrots\"],"
+                       "\"recipeInstructions\":\"Stir.\"}</script></html>");
+    screen.menu.choose("mu_ShowRecipeCollection");
+    // New Recipe saves today's list as the recipe's ingredients: a recipe's twenty lines,
+    // not the 200,000 entries of the list, which are put back afterwards.
+    const std::vector<ui::ListBox::Entry> list = screen.TmpList.entries();
+    screen.TmpList.clear();
+    screen.TmpList.addItems({list.begin(), list.begin() + std::min<std::size_t>(20, list.size())});
+    bench::Timings created, renamed, deleted, imported, ownNotice, quietNotice, addedNotice,
+        instructionsNotice;
+    const auto noticeAfterOwnChange = [&] {
+        atRest();
+        ownNotice.time([&] { watch.deliver(); });
+    };
+    for (int run = 0; run < 5; ++run) {
+        const std::string name = "Bench recipe " + std::to_string(run);
+        atRest();
+        dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, name});
+        created.time([&] { screen.menu.choose("mu_NewRecipe"); });
+        noticeAfterOwnChange();
+        dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, name + " renamed"});
+        renamed.time([&] { screen.menu.choose("mu_ReNameRecipe"); });
+        noticeAfterOwnChange();
+        dialogs.queue({ScriptedAnswer::Kind::Button, false, platform::Answer::Yes, {}});
+        deleted.time([&] { screen.menu.choose("mu_DeleteRecipe"); });
+        noticeAfterOwnChange();
+        screen.ImportRecipeForm.open(pages + "stew.html");
+        screen.ImportRecipeForm.NameEd.setText(name + " imported");
+        imported.time([&] { screen.ImportRecipeForm.SaveBtn.raise(ui::Event::Click); });
+        noticeAfterOwnChange();
+        // A look with nothing changed, as the real window's every few seconds.
+        quietNotice.time([&] { watch.deliver(); });
+        // Another program adds a recipe; then changes the open recipe's instructions.
+        std::ofstream(folder + "Added elsewhere " + std::to_string(run) + ".rcp")
+            << "Dairy\xB0 Milk\r\n";
+        atRest();
+        addedNotice.time([&] { watch.deliver(); });
+        std::ofstream(folder + name + " imported.txt", std::ios::app) << "More.\r\n";
+        atRest();
+        instructionsNotice.time([&] { watch.deliver(); });
+    }
+    screen.TmpList.clear();
+    screen.TmpList.addItems(list);
+    table.set("New Recipe", column, created.summary(), "< 16 ms");
+    table.set("Re-Name Recipe", column, renamed.summary(), "< 16 ms");
+    table.set("Delete Recipe", column, deleted.summary(), "< 16 ms");
+    table.set("Import Recipe, the save", column, imported.summary(), "< 16 ms");
+    table.set("notice after the application's own change", column, ownNotice.summary());
+    table.set("notice, nothing changed", column, quietNotice.summary(), "< 16 ms");
+    table.set("notice, a recipe added elsewhere", column, addedNotice.summary());
+    table.set("notice, open recipe's instructions changed", column, instructionsNotice.summary(),
+              "< 16 ms");
+    std::filesystem::remove_all(pages);
+}
 
 void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {
     const std::string folder = bench::temporaryFolder("scale");
@@ -80,6 +152,8 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     table.set("recipe view shown", column, recipeView.summary(), "< 20 ms");
     table.set("item view shown", column, itemView.summary(), "< 16 ms");
     table.set("  recipes listed", column, std::to_string(screen.File1.count()));
+
+    measureRecipeCommands(*s, folder, column, table);
 
     // Catalogue commands, each answered as a user would, in a category of the middle,
     // and the find box opened after each (its index is built again).

@@ -108,9 +108,9 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     auto *recipeView = app.window().findChild<QAction *>("mu_ShowRecipeCollection");
     auto *itemView = app.window().findChild<QAction *>("mu_ShowItemLists");
     auto *recipes = app.window().findChild<QListView *>("File1");
-    bench::Timings recipeShown, recipeSelected, itemShown;
+    bench::Timings firstRecipeShown, recipeShown, recipeSelected, itemShown;
     for (int run = 0; run < 7; ++run) {
-        recipeShown.time([&] {
+        (run == 0 ? firstRecipeShown : recipeShown).time([&] {
             recipeView->trigger();
             settle();
         });
@@ -124,6 +124,8 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
             settle();
         });
     }
+    table.set("recipe view shown to repaint, first time", column, firstRecipeShown.summary(),
+              "< 20 ms");
     table.set("recipe view shown to repaint", column, recipeShown.summary(), "< 20 ms");
     table.set("recipe selected to repaint", column, recipeSelected.summary(), "< 16 ms");
     table.set("item view shown to repaint", column, itemShown.summary(), "< 16 ms");

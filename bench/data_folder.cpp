@@ -3,6 +3,7 @@
 #include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "settings/config_file.h"
 #include "shopping_list/today_list.h"
 
 #include <algorithm>
@@ -95,6 +96,10 @@ void makeDataFolder(const std::string &folder, const DataFolderSize &size) {
         files::writeAtomic(folder + "My Shopping List.gcl", files::joinLines(lines));
     }
     makeRecipes(folder, size.recipes);
+    // As in a folder the application has run on before: the settings file and the folder
+    // for web pages that a first start makes are there, so a start changes nothing.
+    config_file::load(folder);
+    files::ensureFolder(folder + "webpages/");
 }
 
 std::string temporaryFolder(const std::string &tag) {

@@ -18,12 +18,14 @@ void SetUpDataFiles(platform::Dialogs &dialogs, const std::string &dataPath,
     const std::string categoryNew = dataPath + CategoryNewFile;
     try {
         files::ensureExists(itemList);
-        files::ensureExists(itemNew);
         const auto listLength = files::length(itemList);
+        // With a catalogue there, a missing delivered file would only be made to be
+        // removed again: the data folder is left as it is, so a start changes nothing in it.
+        if (listLength == 0 || files::exists(itemNew)) files::ensureExists(itemNew);
         const auto newLength = files::length(itemNew);
 
         if (listLength > 0 && newLength == 0) {
-            files::remove(itemNew);
+            files::removeIfExists(itemNew);
         } else if (listLength == 0 && newLength > 0) {
             // First installation: the delivered files become the catalogue. Both must be
             // there before either is taken, and each rename replaces the old file in one

@@ -377,9 +377,12 @@ void ImportRecipeForm::save() {
     for (const auto &l : lines_)
         if (l.kind != Line::Kind::LeftOut) entries.push_back(l.entry);
     auto commit = [&] {
+        // The recipe list takes the new name without listing the folder again.
+        const bool listed = s_.recipes.listingCurrent();
         const SavedRecipe saved =
             saveImportedRecipe(s_.dataPath, name, ingredientFileContent(entries),
                                instructionFileContent(recipe_, InstructionsEd.text(), source_));
+        s_.recipes.recipeFileChanged(name, true, listed);
         close();
         clearReview();
         AddressEd.setText("");

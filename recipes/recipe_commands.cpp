@@ -65,7 +65,9 @@ void Recipes::newRecipe() {
     const std::string name = NoIllegals(*answer);
     if (name.empty()) return;
     // A recipe of that name keeps its instructions; only its ingredients are replaced.
+    const bool listed = listingCurrent();
     if (!SaveMac(name)) return;
+    recipeFileChanged(name, true, listed);
     refreshFile1();
     selectRecipe(name);
 }
@@ -73,7 +75,9 @@ void Recipes::newRecipe() {
 void Recipes::deleteRecipe() {
     if (s_.CurrentRecipe.empty()) return;
     if (!ask("Delete recipe: " + s_.CurrentRecipe + " ?", "Confirm", 2)) return;
+    const bool listed = listingCurrent();
     files::removeIfExists(ingredientFile(s_.CurrentRecipe));
+    recipeFileChanged(s_.CurrentRecipe, false, listed);
     setRecipePanel(NoRecipeSelected);
     refreshFile1();
     files::removeIfExists(instructionFile(s_.CurrentRecipe));
@@ -94,9 +98,12 @@ void Recipes::renameRecipe() {
     if (name.empty() || name == s_.CurrentRecipe) return;
     // Renaming onto another recipe would replace its files: refuse, and change nothing.
     if (refuseNameInUse(name)) return;
+    const bool listed = listingCurrent();
     files::rename(ingredientFile(s_.CurrentRecipe), ingredientFile(name));
     files::ensureExists(instructionFile(s_.CurrentRecipe));
     files::rename(instructionFile(s_.CurrentRecipe), instructionFile(name));
+    recipeFileChanged(s_.CurrentRecipe, false, listed);
+    recipeFileChanged(name, true, listed);
     s_.CurrentRecipe = name;
     refreshFile1();
     selectRecipe(name);

@@ -37,41 +37,70 @@ std::string NoIllegals(std::string &name) {
 }
 
 std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderListing) {
-    // Recipe files are exactly "NAME.rcp": the ingredient and instruction files are opened
-    // by that name, so a differently cased extension would be a different recipe's file.
-    const std::string_view extension = IngredientExtension;
     std::vector<std::string> names;
     for (const auto &n : folderListing)
-        if (n.size() > extension.size() && n.ends_with(extension) && !sync_names::isSyncToolFile(n))
-            names.push_back(n);
-    // As a file list shows them: without regard to case, then by the exact bytes so that
-    // names differing only in case keep one order.
-    const auto byName = [](const std::string &a, const std::string &b) {
-        const int c = text::compareNoCase(a, b);
-        return c != 0 ? c < 0 : a < b;
-    };
-    // A folder listing comes mostly in that order already: one pass checks it.
-    if (!std::is_sorted(names.begin(), names.end(), byName))
-        std::sort(names.begin(), names.end(), byName);
+        if (isListedRecipeFile(n)) names.push_back(n);
+    sortAsFileList(names);
     return names;
 }
 
 void Recipes::refreshFile1() {
-    const auto &names = listing_.names(s_.DataPath);
-    // File1 is filled here only: holding the same listing, it is kept as it is.
-    if (File1Version_ != listing_.version() ||
-        static_cast<std::size_t>(v_.File1.count()) != names.size()) {
+    showListing(listing_.names(s_.DataPath));
+}
+
+void Recipes::showListing(const std::vector<std::string> &names) {
+    // File1 is filled here only: holding the same listing, it is kept as it is; names the
+    // application took in or out since go in or out of it alone.
+    auto edits = File1Version_ == listing_.version()
+                     ? std::optional<std::vector<RecipeListing::Edit>>(std::in_place)
+                     : listing_.editsSince(File1Version_);
+    bool inStep = edits.has_value();
+    for (std::size_t i = 0; inStep && i < edits->size(); ++i) {
+        const auto &edit = (*edits)[i];
+        const auto index = static_cast<int>(edit.index);
+        inStep = edit.inserted ? index <= v_.File1.count() : index < v_.File1.count();
+        if (!inStep) break;
+        if (edit.inserted)
+            v_.File1.insertItem(index, edit.name);
+        else
+            v_.File1.removeItem(index);
+    }
+    if (!inStep || static_cast<std::size_t>(v_.File1.count()) != names.size()) {
         std::vector<ui::ListBox::Entry> entries;
         entries.reserve(names.size());
         for (const auto &n : names)
             entries.push_back({n, false});
         v_.File1.clear();
         v_.File1.addItems(std::move(entries));
-        File1Version_ = listing_.version();
     }
+    File1Version_ = listing_.version();
     v_.File1.setListIndex(-1);
     // The current recipe stays highlighted; nothing is loaded again.
     if (!s_.CurrentRecipe.empty()) v_.File1.setListIndex(indexOfRecipe(s_.CurrentRecipe));
+}
+
+bool Recipes::refreshFile1IfChanged() {
+    const auto &names = listing_.names(s_.DataPath);
+    if (File1Version_ == listing_.version() &&
+        static_cast<std::size_t>(v_.File1.count()) == names.size())
+        return false;
+    const auto &shown = v_.File1.entries();
+    if (std::equal(names.begin(), names.end(), shown.begin(), shown.end(),
+                   [](const std::string &n, const auto &e) { return n == e.text; })) {
+        File1Version_ = listing_.version();
+        return false;
+    }
+    showListing(names);
+    return true;
+}
+
+bool Recipes::listingCurrent() {
+    return listing_.current(s_.DataPath);
+}
+
+void Recipes::recipeFileChanged(const std::string &name, bool present, bool listingWasCurrent) {
+    listing_.recipeFileChanged(s_.DataPath, name + std::string(IngredientExtension), present,
+                               listingWasCurrent);
 }
 
 int Recipes::indexOfRecipe(const std::string &name) const {

@@ -1,20 +1,215 @@
 #include "recipes/recipe_listing.h"
 
 #include "platform/files.h"
-#include "recipes/recipes.h"
+#include "platform/sync_names.h"
+#include "platform/text.h"
+#include "recipes/recipe_names.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <numeric>
 
 namespace recipes {
 
+namespace {
+
+// The order of File1: without regard to case, then by the exact bytes.
+bool fileListLess(const std::string &a, const std::string &b) {
+    const int c = text::compareNoCase(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// The name with the case of its ASCII letters turned over: on a file system that ignores
+// case it names the same file.
+std::string caseTurned(std::string name) {
+    for (char &c : name) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
+files::FileStamp stampOfFolder(const std::string &folder) {
+    return files::FileStamp::of(files::toFileSystem(folder));
+}
+
+} // namespace
+
+bool isListedRecipeFile(const std::string &fileName) {
+    // Recipe files are exactly "NAME.rcp": the ingredient and instruction files are opened
+    // by that name, so a differently cased extension would be a different recipe's file.
+    const std::string_view extension = IngredientExtension;
+    return fileName.size() > extension.size() && fileName.ends_with(extension) &&
+           !sync_names::isSyncToolFile(fileName);
+}
+
+void sortAsFileList(std::vector<std::string> &names) {
+    // A folder listing comes mostly in that order already: one pass checks it.
+    if (std::is_sorted(names.begin(), names.end(), fileListLess)) return;
+    // Each name's sort key (the bytes compareNoCase weighs first) is made once, and its
+    // first 24 bytes packed into three numbers, so most comparisons are of numbers
+    // instead of a walk through two names and the case table. Keys compare as
+    // compareNoCase does: byte by byte, then the shorter first (a key has no zero byte).
+    constexpr std::size_t Words = 3;
+    struct Item {
+        std::array<std::uint64_t, Words> head;
+        std::uint32_t index;
+    };
+    // The keys are made in one go: sortKey weighs each byte on its own.
+    std::string all;
+    for (const auto &n : names)
+        all += n;
+    const std::string keys = text::sortKey(all);
+    std::vector<Item> items(names.size());
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string_view key = std::string_view(keys).substr(offset, names[i].size());
+        offset += names[i].size();
+        auto &item = items[i];
+        item.index = static_cast<std::uint32_t>(i);
+        for (std::size_t w = 0; w < Words; ++w) {
+            std::uint64_t word = 0;
+            for (std::size_t k = w * 8; k < w * 8 + 8; ++k)
+                word = word << 8 | (k < key.size() ? static_cast<unsigned char>(key[k]) : 0u);
+            item.head[w] = word;
+        }
+    }
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        for (std::size_t w = 0; w < Words; ++w)
+            if (a.head[w] != b.head[w]) return a.head[w] < b.head[w];
+        return fileListLess(names[a.index], names[b.index]);
+    });
+    std::vector<std::string> sorted;
+    sorted.reserve(names.size());
+    for (const auto &item : items)
+        sorted.push_back(std::move(names[item.index]));
+    names = std::move(sorted);
+}
+
+namespace {
+
+// The recipe entries of a reading as the file system names them, each followed by "/"
+// (which no name holds); nothing when one of them is a link, whose target may change
+// while the folder does not.
+std::optional<std::string> recipeEntries(const files::FolderScan &scan) {
+    std::string entries;
+    for (const auto &entry : scan.entries) {
+        const auto name = scan.name(entry);
+        if (!name.ends_with(IngredientExtension)) continue;
+        if (!entry.plain) return std::nullopt;
+        entries.append(name).push_back('/');
+    }
+    return entries;
+}
+
+} // namespace
+
+std::vector<std::string> recipeFileNames(const files::FolderScan &scan) {
+    const std::string_view extension = IngredientExtension;
+    std::vector<std::string> names;
+    names.reserve(scan.entries.size());
+    for (const auto &entry : scan.entries) {
+        // The extension is the same in the file system's bytes and in the text.
+        const auto name = scan.name(entry);
+        if (!name.ends_with(extension) || !files::isPlainFile(scan, entry)) continue;
+        auto text = files::fromFileSystem(name);
+        if (text && isListedRecipeFile(*text)) names.push_back(std::move(*text));
+    }
+    sortAsFileList(names);
+    return names;
+}
+
 const std::vector<std::string> &RecipeListing::names(const std::string &folder) {
-    // Stamped before the listing: a change while it is read shows as a new stamp.
-    const auto stamp = files::FileStamp::of(folder);
-    if (listed_ && folder == folder_ && stamp == stamp_ && stamp_.settled()) return names_;
-    names_ = recipeFileNames(files::listFolder(folder, "*.rcp"));
-    folder_ = folder;
+    const bool trusted = trustOnce_;
+    trustOnce_ = false;
+    if (trusted && listed_ && folder == folderPath_ && stampOfFolder(folder) == stamp_)
+        return names_;
+    const auto &scan = folder_.current(folder);
+    // A listing with links is made again from the same reading: where a link leads can
+    // change without the folder changing.
+    if (!(listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_))
+        listFrom(scan);
+    return names_;
+}
+
+void RecipeListing::takeScan(files::FolderScan scan) {
+    listFrom(folder_.take(std::move(scan)));
+}
+
+void RecipeListing::listFrom(const files::FolderScan &scan) {
+    reading_ = folder_.readings();
+    // The same recipe files read again, in the same order, give the same names: most new
+    // readings come from a change to some other file of the folder.
+    auto entries = recipeEntries(scan);
+    linked_ = !entries;
+    if (listed_ && scan.folder == folderPath_ && entries && entriesKnown_ && *entries == entries_) {
+        stamp_ = scan.stamp;
+        return;
+    }
+    entriesKnown_ = entries.has_value();
+    entries_ = entries.value_or(std::string());
+    hold(recipeFileNames(scan), scan.stamp, scan.folder);
+}
+
+void RecipeListing::hold(std::vector<std::string> names, const files::FileStamp &stamp,
+                         const std::string &folder) {
+    const bool same = listed_ && folder == folderPath_ && names == names_;
+    folderPath_ = folder;
     stamp_ = stamp;
     listed_ = true;
+    // The same names read again keep their version: File1 holds them already.
+    if (same) return;
+    names_ = std::move(names);
     ++version_;
-    return names_;
+    edits_.clear();
+    editsFrom_ = version_;
+}
+
+bool RecipeListing::current(const std::string &folder) {
+    names(folder);
+    return stamp_.settled();
+}
+
+void RecipeListing::recipeFileChanged(const std::string &folder, const std::string &fileName,
+                                      bool present, bool wasCurrent) {
+    const std::string path = folder + fileName;
+    // The name as a reading of the folder would list it: the file's name on disk turned
+    // back into text.
+    const auto listedAs = files::fromFileSystem(text::toUtf8(fileName));
+    const bool known = wasCurrent && listed_ && folder == folderPath_ && listedAs == fileName &&
+                       (present ? files::isFile(path) : !files::exists(path));
+    // A file system that ignores case may have kept the name of a file that was there.
+    const std::string turned = caseTurned(fileName);
+    if (!known || (present && turned != fileName && files::sameFile(path, folder + turned))) {
+        listed_ = false;
+        return;
+    }
+    // The names no longer those of the last reading: the next reading is compared with
+    // nothing.
+    entriesKnown_ = false;
+    stamp_ = stampOfFolder(folder);
+    trustOnce_ = true;
+    if (!isListedRecipeFile(fileName)) return;
+    const auto at = std::lower_bound(names_.begin(), names_.end(), fileName, fileListLess);
+    const bool there = at != names_.end() && *at == fileName;
+    if (present == there) return;
+    const auto index = static_cast<std::size_t>(at - names_.begin());
+    if (present)
+        names_.insert(at, fileName);
+    else
+        names_.erase(at);
+    edits_.push_back({index, present, fileName});
+    ++version_;
+}
+
+std::optional<std::vector<RecipeListing::Edit>>
+RecipeListing::editsSince(unsigned long from) const {
+    if (from < editsFrom_ || from > version_) return std::nullopt;
+    return std::vector<Edit>(edits_.begin() + static_cast<std::ptrdiff_t>(from - editsFrom_),
+                             edits_.end());
 }
 
 } // namespace recipes

@@ -1,10 +1,14 @@
 // The recipe files of the data folder, listed again only when the folder changed on disk
 // (a file added, removed or renamed), so showing the recipe view costs no reading of a
-// folder of tens of thousands of files each time.
+// folder of tens of thousands of files each time. The recipe commands' own changes are
+// taken into the held listing by name, and start-up's reading of the folder serves the
+// first listing while the folder stays as start-up found it.
 #pragma once
 
 #include "platform/file_stamp.h"
+#include "platform/folder_scan.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,15 +18,73 @@ class RecipeListing {
   public:
     // Every "NAME.rcp" of `folder`, in the order a file list shows them.
     const std::vector<std::string> &names(const std::string &folder);
-    // Counts the listings read from the folder: the same number, the same names.
+    // Counts the listings held: the same number, the same names.
     unsigned long version() const { return version_; }
 
+    // A reading of `scan.folder` made for another purpose (start-up's): the listing is
+    // made from it now, and given while the folder stays as it was read.
+    void takeScan(files::FolderScan scan);
+    // The reading of the folder the listing is made from, for other uses of the same
+    // folder: one reading serves them all.
+    files::HeldFolderScan &folderScan() { return folder_; }
+
+    // Whether the held listing is that of `folder` as it is now (listing it first when it
+    // is not) and settled. Asked before the application changes a recipe file itself, for
+    // recipeFileChanged.
+    bool current(const std::string &folder);
+    // The application itself has just written (`present`) or removed the recipe file
+    // `fileName` ("NAME.rcp") of `folder`, and the held listing was current before
+    // (`wasCurrent`): the listing takes the one name in or out, and the next names() call
+    // gives it without reading the folder. The folder's stamp has just moved, so a later
+    // call lists again: a further change in the same tick of the file system's clock
+    // would not show in the stamp.
+    void recipeFileChanged(const std::string &folder, const std::string &fileName, bool present,
+                           bool wasCurrent);
+
+    // One name taken in or out of the listing at `index`.
+    struct Edit {
+        std::size_t index;
+        bool inserted;
+        std::string name;
+    };
+    // The edits that turn the listing of version `from` into the held one, when the
+    // listing has changed from that version by edits only.
+    std::optional<std::vector<Edit>> editsSince(unsigned long from) const;
+
   private:
-    std::string folder_;
+    void hold(std::vector<std::string> names, const files::FileStamp &stamp,
+              const std::string &folder);
+    // names_ made from the reading folder_ holds.
+    void listFrom(const files::FolderScan &scan);
+
+    files::HeldFolderScan folder_;
+    unsigned long reading_ = 0; // of folder_, that names_ was made from
+    // The recipe entries of that reading as the file system names them, one after
+    // another: a new reading with the same ones gives the same names without sorting
+    // again. Not known when the reading has links among them, or names_ has changed since.
+    std::string entries_;
+    bool entriesKnown_ = false;
+    bool linked_ = false; // links among them: listed again at each use
+
+    std::string folderPath_;
     files::FileStamp stamp_;
     bool listed_ = false;
+    bool trustOnce_ = false; // the next names() call may give the held listing unread
     unsigned long version_ = 0;
     std::vector<std::string> names_;
+    unsigned long editsFrom_ = 0; // the version the edits start from
+    std::vector<Edit> edits_;
 };
+
+// Whether a file name (Windows-1252 text) is listed as a recipe: exactly "NAME.rcp", and
+// not one of a sync tool's own files.
+bool isListedRecipeFile(const std::string &fileName);
+
+// Sorts names as a file list shows them: without regard to case, then by the exact bytes
+// so that names differing only in case keep one order.
+void sortAsFileList(std::vector<std::string> &names);
+
+// The recipe file names of a reading of a folder, sorted as File1 shows them.
+std::vector<std::string> recipeFileNames(const files::FolderScan &scan);
 
 } // namespace recipes

@@ -52,6 +52,18 @@ class Recipes {
 
     // File1: every "NAME.rcp" of the data folder, in the order a file list shows them.
     void refreshFile1();
+    // Start-up's reading of the data folder, for the first listing of File1.
+    void takeFolderScan(files::FolderScan scan) { listing_.takeScan(std::move(scan)); }
+    // The reading of the data folder File1 is listed from, for other uses of the folder.
+    files::HeldFolderScan &dataFolderScan() { return listing_.folderScan(); }
+    // Whether the recipe listing held is the data folder's now: asked before the
+    // application writes or removes a recipe's ingredient file itself, and told to
+    // recipeFileChanged after, so File1 takes that one name without a new listing.
+    bool listingCurrent();
+    void recipeFileChanged(const std::string &name, bool present, bool listingWasCurrent);
+    // refreshFile1 when the data folder's recipe files are not those File1 shows;
+    // whether they were not.
+    bool refreshFile1IfChanged();
     // The entry of File1 for a recipe name (same case), -1 when there is none.
     int indexOfRecipe(const std::string &name) const;
 
@@ -82,6 +94,7 @@ class Recipes {
     }
 
   private:
+    void showListing(const std::vector<std::string> &names);
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
     void setRecipePanel(const std::string &text);
@@ -100,7 +113,8 @@ class Recipes {
     unsigned long File1Version_ = 0; // the listing File1 holds
 };
 
-// The recipe names of a folder listing, sorted as File1 shows them.
+// The recipe names of a folder listing (file names as listFolder gives them), sorted as
+// File1 shows them.
 std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderListing);
 
 } // namespace recipes

@@ -1,0 +1,138 @@
+// Reading a folder's directory once, and the passes over such a reading: which entries
+// are files, which names match a pattern, and the renaming of names an earlier version
+// wrote in Windows-1252 bytes.
+#include "platform/folder_scan.h"
+
+#include "platform/files.h"
+#include "platform/text.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace files {
+
+namespace {
+
+// Whether the bytes are well-formed UTF-8 (whatever characters they hold).
+bool isUtf8(std::string_view s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t len = c < 0x80             ? 1
+                          : (c & 0xE0) == 0xC0 ? 2
+                          : (c & 0xF0) == 0xE0 ? 3
+                          : (c & 0xF8) == 0xF0 ? 4
+                                               : 0;
+        if (len == 0 || (len == 2 && c < 0xC2) || i + len > s.size()) return false;
+        for (std::size_t k = 1; k < len; ++k)
+            if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+        i += len;
+    }
+    return true;
+}
+
+// The folder as the file system names it, ending in "/".
+std::string fileSystemPrefix(const std::string &folder) {
+    const std::string fsFolder = toFileSystem(folder);
+    return fsFolder.ends_with('/') ? fsFolder : fsFolder + "/";
+}
+
+} // namespace
+
+FolderScan scanFolder(const std::string &folder) {
+    FolderScan scan;
+    scan.folder = folder;
+    scan.stamp = FileStamp::of(toFileSystem(folder));
+    DIR *d = ::opendir(toFileSystem(folder).c_str());
+    if (!d) return scan;
+    // The directory is read directly: a folder of a hundred thousand files lists in a
+    // few tens of milliseconds, and nothing is asked of an entry until it is used.
+    while (const dirent *e = ::readdir(d)) {
+        unsigned char type = e->d_type;
+        // A file system that does not say what an entry is, is asked once here: an
+        // ordinary file stays one until the folder changes.
+        if (type == DT_UNKNOWN) {
+            struct stat st;
+            if (::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+            type = S_ISREG(st.st_mode) ? DT_REG : S_ISLNK(st.st_mode) ? DT_LNK : DT_DIR;
+        }
+        if (type != DT_REG && type != DT_LNK) continue;
+        const std::string_view name = e->d_name;
+        scan.entries.push_back({static_cast<std::uint32_t>(scan.names.size()),
+                                static_cast<std::uint32_t>(name.size()), type == DT_REG});
+        scan.names += name;
+    }
+    ::closedir(d);
+    return scan;
+}
+
+const FolderScan &HeldFolderScan::current(const std::string &folder) {
+    if (scan_ && scan_->folder == folder && scan_->stamp.settled() &&
+        FileStamp::of(toFileSystem(folder)) == scan_->stamp)
+        return *scan_;
+    scan_ = scanFolder(folder);
+    ++readings_;
+    return *scan_;
+}
+
+std::vector<std::string> namesMatching(const FolderScan &scan, std::string_view pattern) {
+    std::vector<std::string> names;
+    for (const auto &entry : scan.entries) {
+        const auto name = scan.name(entry);
+        if (!matchesPattern(name, pattern) || !isPlainFile(scan, entry)) continue;
+        if (auto text = fromFileSystem(name)) names.push_back(std::move(*text));
+    }
+    std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+        return text::compareNoCase(a, b) < 0;
+    });
+    return names;
+}
+
+bool isPlainFile(const FolderScan &scan, const FolderScan::Entry &entry) {
+    if (entry.plain) return true;
+    struct stat st;
+    const std::string path = fileSystemPrefix(scan.folder) + std::string(scan.name(entry));
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool matchesPattern(std::string_view name, std::string_view pattern) {
+    // Only the "*.ext" form is used; compare the extension without case.
+    if (pattern.starts_with("*")) {
+        auto tail = pattern.substr(1);
+        if (name.size() < tail.size()) return false;
+        auto end = name.substr(name.size() - tail.size());
+        return text::upper(end) == text::upper(tail);
+    }
+    return text::upper(name) == text::upper(pattern);
+}
+
+std::size_t renameWindows1252Names(FolderScan &scan,
+                                   std::initializer_list<std::string_view> patterns) {
+    const std::string prefix = fileSystemPrefix(scan.folder);
+    std::size_t renamed = 0;
+    for (auto &entry : scan.entries) {
+        if (isUtf8(scan.name(entry))) continue;
+        const std::string name(scan.name(entry));
+        bool wanted = false;
+        for (auto pattern : patterns)
+            wanted = wanted || matchesPattern(name, pattern);
+        if (!wanted) continue;
+        struct stat st;
+        const std::string from = prefix + name;
+        const std::string utf8 = text::toUtf8(name);
+        const std::string to = prefix + utf8;
+        if (::lstat(from.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::lstat(to.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(from.c_str(), to.c_str()) != 0)
+            throw errorFromErrno(errno, scan.folder + name);
+        entry = {static_cast<std::uint32_t>(scan.names.size()),
+                 static_cast<std::uint32_t>(utf8.size()), entry.plain};
+        scan.names += utf8;
+        ++renamed;
+    }
+    return renamed;
+}
+
+} // namespace files

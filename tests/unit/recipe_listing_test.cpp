@@ -1,0 +1,299 @@
+// The recipe list as it is kept between readings of the data folder: after any mix of
+// changes made by the recipe commands and by other programs, with or without time for
+// the folder's stamp to settle, File1 shows exactly what a plain reading of the folder
+// gives. Also the sort File1 is in, and start-up's one pass over the folder.
+#include "catalogue/catalogue.h"
+#include "catalogue/data_setup.h"
+#include "platform/file_stamp.h"
+#include "platform/files.h"
+#include "platform/folder_scan.h"
+#include "platform/headless/headless_platform.h"
+#include "platform/sync_names.h"
+#include "platform/text.h"
+#include "recipes/recipes.h"
+#include "shopping_list/today_list.h"
+
+#include "tests/unit/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool fileListLess(const std::string &a, const std::string &b) {
+    const int c = text::compareNoCase(a, b);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// The recipe list by the plain rule, read with nothing kept: every ordinary file (or link
+// to one) whose name has Windows-1252 text of the form "NAME.rcp" and is no sync tool's
+// file, sorted without regard to case and then by the bytes.
+std::vector<std::string> plainListing(const std::string &folder) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder)) {
+        std::error_code ec;
+        if (!fs::is_regular_file(e.path(), ec)) continue;
+        const auto text = files::fromFileSystem(e.path().filename().string());
+        if (!text || text->size() <= 4 || !text->ends_with(".rcp") ||
+            sync_names::isSyncToolFile(*text))
+            continue;
+        names.push_back(*text);
+    }
+    std::sort(names.begin(), names.end(), fileListLess);
+    return names;
+}
+
+TEST(SortAsFileList, GivesTheOrderOfComparingEveryPair) {
+    // Names that share long beginnings, differ only in case or accents, or are the start
+    // of another: the packed first bytes of the keys decide nothing alone for them.
+    const std::vector<std::string> parts = {"a",    "A",    "\xE9", "\xC9", "e",
+                                            "E",    " - ",  "1",    "10",   "Main Dish - ",
+                                            "Soup", "SOUP", "\xDF", "ss",   "Recipe "};
+    std::mt19937 rng(18);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> names;
+        for (int i = 0; i < 400; ++i) {
+            std::string n;
+            const int pieces = 1 + static_cast<int>(rng() % 6);
+            for (int p = 0; p < pieces; ++p)
+                n += parts[rng() % parts.size()];
+            names.push_back(n + ".rcp");
+        }
+        auto expected = names;
+        std::sort(expected.begin(), expected.end(), fileListLess);
+        recipes::sortAsFileList(names);
+        ASSERT_EQ(names, expected) << "round " << round;
+    }
+}
+
+class RecipeListingTest : public TempFolderTest {
+  protected:
+    void SetUp() override {
+        TempFolderTest::SetUp();
+        StatusBar1.panels = {{"sb_cat", "", ""}, {"sb_today", "", ""}, {"", "", ""}};
+        menu.add(nullptr, "mu_ClipNotes", "Copy Current Recipe Notes to Clipboard");
+        catalogue = std::make_unique<catalogue::Catalogue>(
+            catalogue::CatalogueView{CatList, StdList, TmpList, CatEdit, StdEdit, TmpEdit, MoveBox,
+                                     MoveEd, form},
+            dialogs, dir);
+        today = std::make_unique<shopping_list::TodayList>(
+            shopping_list::ListView{TmpList, StdList, CatEdit, StatusBar1},
+            shopping_list::ListFile{listFile, listName}, dialogs, *catalogue);
+        recipes = std::make_unique<recipes::Recipes>(
+            recipes::RecipeView{File1, EditorBox, TmpList, StatusBar1, menu},
+            recipes::RecipeState{dir, listName, CurrentRecipe, RecipeTextChanged}, dialogs, *today);
+        TmpList.addItem("Dairy\xB0 Milk");
+    }
+
+    std::vector<std::string> shown() const {
+        std::vector<std::string> r;
+        for (const auto &e : File1.entries())
+            r.push_back(e.text);
+        return r;
+    }
+    void answer(const std::string &text) {
+        dialogs.queue({headless::ScriptedAnswer::Kind::Input, false, {}, text});
+    }
+    void answerYes() {
+        dialogs.queue({headless::ScriptedAnswer::Kind::Button, false, platform::Answer::Yes, {}});
+    }
+    // The recipe name of a random entry of File1; empty when File1 is empty.
+    std::string anyShown(std::mt19937 &rng) {
+        if (File1.count() == 0) return {};
+        const auto &e = File1.entries()[rng() % File1.entries().size()].text;
+        return e.substr(0, e.size() - 4);
+    }
+
+    ui::Form form{"MainScreen"};
+    ui::ListBox CatList{"CatList", true}, StdList{"StdList", true};
+    ui::ListBox TmpList{"TmpList", true, true};
+    ui::ListBox File1{"File1", false};
+    ui::TextBox CatEdit{"CatEdit"}, StdEdit{"StdEdit"}, TmpEdit{"TmpEdit"}, MoveEd{"MoveEd"};
+    ui::TextBox EditorBox{"EditorBox"};
+    ui::Frame MoveBox{"MoveBox"};
+    ui::StatusBar StatusBar1{"StatusBar1"};
+    ui::MenuBar menu{"MenuBar"};
+    std::string listFile = "unused.gcl", listName = "My Shopping List";
+    std::string CurrentRecipe;
+    bool RecipeTextChanged = false;
+    std::ostringstream transcript;
+    headless::HeadlessDialogs dialogs{transcript, ""};
+    std::unique_ptr<catalogue::Catalogue> catalogue;
+    std::unique_ptr<shopping_list::TodayList> today;
+    std::unique_ptr<recipes::Recipes> recipes;
+};
+
+TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
+    // File names as another program writes them (UTF-8 bytes): cases, an extension in
+    // capitals, a name Windows-1252 cannot hold, sync tools' files, an accent.
+    const std::vector<std::string> pool = {"Soup.rcp",
+                                           "soup.rcp",
+                                           "SOUP.rcp",
+                                           "Stew.RCP",
+                                           "\xE5\xAF\xBF.rcp",
+                                           "Cr\xC3\xA8me.rcp",
+                                           "Tea.rcp",
+                                           "Tea.txt",
+                                           "x.rcp.part",
+                                           ".rcp",
+                                           "Tea.sync-conflict-20261213-101500-ABCDEF1.rcp",
+                                           ".syncthing.Tea.rcp.tmp",
+                                           "Main Dish - a very long name that goes on.rcp",
+                                           "Main Dish - a very long name.rcp",
+                                           "Link.rcp",
+                                           "LINK.rcp"};
+    std::mt19937 rng(1812);
+    const auto pick = [&] { return pool[rng() % pool.size()]; };
+    fs::create_directory(dir + "folder.rcp");
+    int serial = 0;
+    for (int step = 0; step < 200; ++step) {
+        // Now and then the folder is let settle, so that what is held is used.
+        if (rng() % 6 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        const std::string name = "Recipe " + std::to_string(++serial);
+        std::string what;
+        switch (rng() % 11) {
+        case 9:
+        case 0:
+        case 1:
+            what = "another program adds a file";
+            std::ofstream(dir + pick()) << "x";
+            break;
+        case 2:
+            what = "another program removes a file";
+            fs::remove(dir + pick());
+            break;
+        case 10:
+        case 3: {
+            what = "another program renames a file";
+            std::error_code ec;
+            fs::rename(dir + pick(), dir + pick(), ec);
+            break;
+        }
+        case 4: {
+            what = "another program links a file or a folder";
+            std::error_code ec;
+            fs::create_symlink(dir + (rng() % 2 ? pick() : "folder.rcp"),
+                               dir + (rng() % 2 ? "Link.rcp" : "LINK.rcp"), ec);
+            break;
+        }
+        case 5:
+            what = "New Recipe";
+            answer(rng() % 3 ? name : anyShown(rng));
+            recipes->newRecipe();
+            break;
+        case 6:
+            what = "Delete Recipe";
+            if (const auto r = anyShown(rng); !r.empty()) {
+                recipes->selectRecipe(r);
+                answerYes();
+                recipes->deleteRecipe();
+            }
+            break;
+        case 7:
+            what = "Re-Name Recipe";
+            if (const auto r = anyShown(rng); !r.empty()) {
+                recipes->selectRecipe(r);
+                answer(name);
+                recipes->renameRecipe();
+            }
+            break;
+        case 8:
+            what = "a start-up reading handed over";
+            recipes->takeFolderScan(files::scanFolder(dir));
+            break;
+        default:
+            what = "nothing";
+            break;
+        }
+        recipes->refreshFile1();
+        ASSERT_EQ(shown(), plainListing(dir)) << "step " << step << ": " << what;
+        EXPECT_EQ(dialogs.pending(), 0u) << "step " << step << ": " << what;
+    }
+}
+
+TEST_F(RecipeListingTest, ChangesAfterASettledListingAreSeen) {
+    const std::string other = dir + "other/";
+    struct Case {
+        const char *what;
+        std::function<void()> before, change;
+    };
+    const std::vector<Case> cases = {
+        {"renamed to a name of the same length", [&] { std::ofstream(dir + "Soup.rcp") << "x"; },
+         [&] { fs::rename(dir + "Soup.rcp", dir + "SOUP.rcp"); }},
+        {"its only recipe removed", [&] { std::ofstream(dir + "Soup.rcp") << "x"; },
+         [&] { fs::remove(dir + "Soup.rcp"); }},
+        {"a link's target turned into a folder, the folder itself unchanged",
+         [&] {
+             std::ofstream(other + "target") << "x";
+             fs::create_symlink(other + "target", dir + "Linked.rcp");
+         },
+         [&] {
+             fs::remove(other + "target");
+             fs::create_directory(other + "target");
+         }},
+    };
+    for (const auto &c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(other);
+        c.before();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        recipes->refreshFile1();
+        c.change();
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        recipes->refreshFile1();
+        EXPECT_EQ(shown(), plainListing(dir)) << c.what;
+    }
+}
+
+TEST_F(RecipeListingTest, AStartUpReadingServesOnlyWhileTheFolderIsUnchanged) {
+    std::ofstream(dir + "Soup.rcp") << "x";
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    recipes->takeFolderScan(files::scanFolder(dir));
+    std::ofstream(dir + "Stew.rcp") << "x";
+    recipes->refreshFile1();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"Soup.rcp", "Stew.rcp"}));
+}
+
+TEST_F(RecipeListingTest, StartUpRenamesOldNamesOfEveryKindInOnePass) {
+    // Windows-1252 bytes as an earlier version wrote them.
+    for (const char *old : {"Cr\xE8me.rcp", "Cr\xE8me.txt", "Caf\xE9.gcl", "Caf\xE9.lst"})
+        std::ofstream(dir + old) << "x";
+    std::ofstream(dir + "Cr\xC3\xA8me.txt") << "already there";
+    auto scan = files::scanFolder(dir);
+    EXPECT_EQ(files::renameWindows1252Names(scan, {"*.rcp", "*.txt", "*.gcl"}), 2u);
+    EXPECT_TRUE(fs::exists(dir + "Cr\xC3\xA8me.rcp"));
+    EXPECT_TRUE(fs::exists(dir + "Caf\xC3\xA9.gcl"));
+    EXPECT_TRUE(fs::exists(dir + "Cr\xE8me.txt")); // its UTF-8 name is taken
+    EXPECT_TRUE(fs::exists(dir + "Caf\xE9.lst"));  // not a kind that is renamed
+    std::vector<std::string> held;
+    for (const auto &e : scan.entries)
+        held.emplace_back(scan.name(e));
+    std::sort(held.begin(), held.end());
+    std::vector<std::string> onDisk;
+    for (const auto &e : fs::directory_iterator(dir))
+        onDisk.push_back(e.path().filename().string());
+    std::sort(onDisk.begin(), onDisk.end());
+    EXPECT_EQ(held, onDisk);
+}
+
+TEST_F(RecipeListingTest, AStartWithTheCatalogueInPlaceLeavesTheFolderUnchanged) {
+    std::ofstream(dir + "std_item.lst") << std::string(40, 'x');
+    std::ofstream(dir + "category.lst") << "x";
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const auto before = files::FileStamp::of(dir);
+    catalogue::SetUpDataFiles(dialogs, dir, 0);
+    EXPECT_EQ(files::FileStamp::of(dir), before);
+    EXPECT_FALSE(fs::exists(dir + "std_item.new"));
+}
+
+} // namespace

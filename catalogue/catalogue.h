@@ -75,7 +75,11 @@ class Catalogue {
 
     CatalogueView v_;
     unsigned long changes_ = 0;
-    ItemsByCategory itemsByCategory_;
+    // The item file's records, kept between commands and changed by them.
+    ItemsByCategory items_;
+    // The first record of `category` (all 30 characters) whose item, trimmed, is `item`
+    // trimmed; 0 when there is none.
+    std::size_t findItem(std::string_view category, std::string_view item);
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;
 };

@@ -22,13 +22,13 @@ void Catalogue::LoadItemList() {
     const std::string &selected = v_.CatEdit.text();
     if (selected.empty()) return;
     v_.StdList.clear();
-    const files::RecordFile &file = itemsByCategory_.file(path(ItemFile), changes_);
-    itemCount = file.count();
-    const auto &records = itemsByCategory_.recordsOf(selected);
+    items_.refresh(path(ItemFile));
+    itemCount = items_.count();
+    const auto &records = items_.recordsOf(selected);
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(records.size());
     for (const auto n : records)
-        entries.push_back({std::string(itemOf(file.view(n)))});
+        entries.push_back({std::string(itemOf(items_.record(n)))});
     v_.StdList.addItems(std::move(entries));
 }
 

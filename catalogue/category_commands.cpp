@@ -69,15 +69,12 @@ void Catalogue::editCategory() {
         }
     }
 
-    files::RecordFile items(path(ItemFile), ItemRecordLength);
-    bool changed = false;
-    for (std::size_t n = 1; n <= items.count(); ++n) {
-        auto record = items.view(n);
-        if (text::trim(categoryOf(record)) != oldName) continue;
-        items.write(n, newName + std::string(itemOf(record)));
-        changed = true;
-    }
-    if (changed) items.save();
+    items_.refresh(path(ItemFile));
+    std::vector<std::pair<std::uint32_t, std::string>> renamed;
+    for (const auto named : items_.categoriesNamed(oldName))
+        for (const auto n : items_.recordsOf(named))
+            renamed.emplace_back(n, newName + std::string(itemOf(items_.record(n))));
+    if (!renamed.empty()) items_.replace(renamed);
 
     ClearItemEdits();
     v_.StdList.clear();

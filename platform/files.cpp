@@ -55,6 +55,11 @@ void detail::aboutToChange(const std::string &path) {
     if (changeObserver) changeObserver->beforeChange(path);
 }
 
+void detail::aboutToChangeKnown(const std::string &path, const SharedBytes &before,
+                                const SharedBytes &after) {
+    if (changeObserver) changeObserver->changing(path, before, after);
+}
+
 ObservedChanges::ObservedChanges(ChangeObserver &observer) : previous_(changeObserver) {
     changeObserver = &observer;
 }
@@ -135,6 +140,32 @@ std::string readAll(const std::string &path) {
         data.append(buf, static_cast<std::size_t>(n));
     }
     return data;
+}
+
+void readAllInto(const std::string &path, std::string &into) {
+    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    into.clear();
+    if (f.fd < 0) {
+        if (errno == ENOENT) return;
+        throw errorFromErrno(errno, path);
+    }
+    struct stat st;
+    std::size_t expected = 0;
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) expected = static_cast<std::size_t>(st.st_size);
+    // Read straight into the buffer; one byte more than expected tells of a file that grew.
+    std::size_t done = 0;
+    for (;;) {
+        if (into.size() < done + 1) into.resize(std::max(expected + 1, done + 65536));
+        auto n = ::read(f.fd, into.data() + done, into.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            into.clear();
+            throw errorFromErrno(errno, path);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    into.resize(done);
 }
 
 std::string readStart(const std::string &path, std::size_t size) {

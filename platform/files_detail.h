@@ -1,6 +1,8 @@
 // What the parts of the file layer share among themselves and nobody else uses.
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
 
 #include <unistd.h>
@@ -24,5 +26,8 @@ inline std::string directoryOf(const std::string &path) {
 
 // Tells the change observer, if one is installed, that `path` is about to change.
 void aboutToChange(const std::string &path);
+// The same, where the caller holds both versions of the file (see writeAtomicKnown).
+void aboutToChangeKnown(const std::string &path, const SharedBytes &before,
+                        const SharedBytes &after);
 
 } // namespace files::detail

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 #include <unordered_map>
 
@@ -34,10 +35,15 @@ std::vector<Unit> unitsOf(std::string_view bytes, std::size_t recordLength) {
     return units;
 }
 
+constexpr std::size_t Block = 4096;
+
 // The longest common start of both, cut back to a whole number of units.
 std::size_t commonPrefix(std::string_view a, std::string_view b, std::size_t recordLength) {
-    std::size_t n = 0;
     const std::size_t most = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    // Whole blocks first, by memcmp, which runs at the speed of memory.
+    while (n + Block <= most && std::memcmp(a.data() + n, b.data() + n, Block) == 0)
+        n += Block;
     while (n < most && a[n] == b[n])
         ++n;
     if (recordLength > 0) return n - n % recordLength;
@@ -51,6 +57,9 @@ std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t pre
                          std::size_t recordLength) {
     std::size_t n = 0;
     const std::size_t most = std::min(a.size(), b.size()) - prefix;
+    while (n + Block <= most && std::memcmp(a.data() + a.size() - n - Block,
+                                            b.data() + b.size() - n - Block, Block) == 0)
+        n += Block;
     while (n < most && a[a.size() - 1 - n] == b[b.size() - 1 - n])
         ++n;
     if (recordLength > 0) {
@@ -74,36 +83,60 @@ FileState FileState::read(const std::string &path) {
     return s;
 }
 
-std::uint64_t FileState::fingerprint() const {
-    // FNV-1a over the bytes, with presence and length folded in.
+std::uint64_t FileState::fingerprintOf(bool exists, std::string_view bytes) {
+    // Four independent lanes over 32 bytes at a time, so a catalogue file of many
+    // megabytes is fingerprinted at the speed of memory; the rest byte by byte, then
+    // presence and length folded in.
+    constexpr std::uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full;
+    auto round = [](std::uint64_t lane, std::uint64_t word) {
+        lane += word * P2;
+        lane = (lane << 31) | (lane >> 33);
+        return lane * P1;
+    };
+    std::uint64_t lanes[4] = {P1 + P2, P2, 0, 0 - P1};
+    std::size_t at = 0;
+    for (; at + 32 <= bytes.size(); at += 32) {
+        for (int i = 0; i < 4; ++i) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at + 8 * i, 8);
+            lanes[i] = round(lanes[i], word);
+        }
+    }
     std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](unsigned char c) {
+    auto mix = [&h](std::uint64_t c) {
         h ^= c;
         h *= 1099511628211ull;
     };
+    for (const auto lane : lanes)
+        mix(lane);
     mix(exists ? 1 : 0);
-    for (unsigned char c : bytes)
-        mix(c);
-    for (int i = 0; i < 8; ++i)
-        mix(static_cast<unsigned char>(bytes.size() >> (8 * i)));
+    for (; at < bytes.size(); ++at)
+        mix(static_cast<unsigned char>(bytes[at]));
+    mix(bytes.size());
     return h;
 }
 
 FileChange FileChange::between(std::string path, const FileState &before, const FileState &after,
                                std::size_t recordLength, bool whole) {
+    return between(std::move(path), Version{before.exists, before.bytes},
+                   Version{after.exists, after.bytes}, recordLength, whole);
+}
+
+FileChange FileChange::between(std::string path, Version before, Version after,
+                               std::size_t recordLength, bool whole) {
     FileChange c;
     c.whole_ = whole;
     c.path_ = std::move(path);
-    c.fingerprintBefore_ = before.fingerprint();
-    c.fingerprintAfter_ = after.fingerprint();
+    c.fingerprintBefore_ = FileState::fingerprintOf(before.exists, before.bytes);
+    c.fingerprintAfter_ = FileState::fingerprintOf(after.exists, after.bytes);
     c.before_.exists = before.exists;
     c.after_.exists = after.exists;
     c.before_.size = before.bytes.size();
     c.after_.size = after.bytes.size();
     const std::string_view a = before.bytes, b = after.bytes;
     if (whole) {
-        c.before_.kept = before.bytes;
-        c.after_.kept = after.bytes;
+        c.before_.kept = a;
+        c.after_.kept = b;
         c.before_.pieces.push_back({false, 0, static_cast<std::uint32_t>(a.size())});
         c.after_.pieces.push_back({false, 0, static_cast<std::uint32_t>(b.size())});
         return c;

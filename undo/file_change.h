@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace undo {
@@ -18,7 +19,8 @@ struct FileState {
     std::string bytes;
 
     static FileState read(const std::string &path);
-    std::uint64_t fingerprint() const;
+    std::uint64_t fingerprint() const { return fingerprintOf(exists, bytes); }
+    static std::uint64_t fingerprintOf(bool exists, std::string_view bytes);
     bool operator==(const FileState &) const = default;
 };
 
@@ -28,6 +30,13 @@ class FileChange {
     // `whole` keeps both versions whole, so that either can be put back whatever the
     // file holds by then.
     static FileChange between(std::string path, const FileState &before, const FileState &after,
+                              std::size_t recordLength, bool whole = false);
+    // The same for versions held elsewhere: present with these bytes, or missing.
+    struct Version {
+        bool exists;
+        std::string_view bytes;
+    };
+    static FileChange between(std::string path, Version before, Version after,
                               std::size_t recordLength, bool whole = false);
     bool whole() const { return whole_; }
 

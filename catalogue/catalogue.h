@@ -75,6 +75,9 @@ class Catalogue {
 
     CatalogueView v_;
     unsigned long changes_ = 0;
+    // LoadItemList with the records held: after a command, which read them or changed
+    // them itself.
+    void showItems();
     // The item file's records, kept between commands and changed by them.
     ItemsByCategory items_;
     // The first record of `category` (all 30 characters) whose item, trimmed, is `item`

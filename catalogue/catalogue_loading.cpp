@@ -19,10 +19,16 @@ void Catalogue::LoadCategoryList() {
 }
 
 void Catalogue::LoadItemList() {
+    if (v_.CatEdit.text().empty()) return;
+    v_.StdList.clear();
+    items_.refresh(path(ItemFile));
+    showItems();
+}
+
+void Catalogue::showItems() {
     const std::string &selected = v_.CatEdit.text();
     if (selected.empty()) return;
     v_.StdList.clear();
-    items_.refresh(path(ItemFile));
     itemCount = items_.count();
     const auto &records = items_.recordsOf(selected);
     std::vector<ui::ListBox::Entry> entries;

@@ -43,7 +43,7 @@ void Catalogue::newItem() {
         items_.append(record);
         ++changes_;
     }
-    LoadItemList();
+    showItems();
     ClearItemEdits();
 }
 
@@ -71,7 +71,7 @@ void Catalogue::deleteItem() {
     std::sort(doomed.begin(), doomed.end());
     items_.remove(doomed);
     ++changes_;
-    LoadItemList();
+    showItems();
     ClearItemEdits();
 }
 
@@ -99,7 +99,7 @@ void Catalogue::changeName() {
         ++changes_;
     }
     v_.MoveBox.setVisible(false);
-    LoadItemList();
+    showItems();
 }
 
 void Catalogue::cancelEdit() {
@@ -119,7 +119,7 @@ void Catalogue::moveItem() {
         ++changes_;
     }
     v_.MoveBox.setVisible(false);
-    LoadItemList();
+    showItems();
 }
 
 } // namespace catalogue

@@ -144,15 +144,16 @@ std::string readAll(const std::string &path) {
 
 void readAllInto(const std::string &path, std::string &into) {
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
-    into.clear();
     if (f.fd < 0) {
+        into.clear();
         if (errno == ENOENT) return;
         throw errorFromErrno(errno, path);
     }
     struct stat st;
     std::size_t expected = 0;
     if (::fstat(f.fd, &st) == 0 && st.st_size > 0) expected = static_cast<std::size_t>(st.st_size);
-    // Read straight into the buffer; one byte more than expected tells of a file that grew.
+    // Read straight into the buffer, which keeps its size (so nothing is cleared that is
+    // read over); one byte more than expected tells of a file that grew.
     std::size_t done = 0;
     for (;;) {
         if (into.size() < done + 1) into.resize(std::max(expected + 1, done + 65536));

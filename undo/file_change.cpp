@@ -84,28 +84,28 @@ FileState FileState::read(const std::string &path) {
 }
 
 std::uint64_t FileState::fingerprintOf(bool exists, std::string_view bytes) {
-    // Four independent lanes over 32 bytes at a time, so a catalogue file of many
-    // megabytes is fingerprinted at the speed of memory; the rest byte by byte, then
-    // presence and length folded in.
-    constexpr std::uint64_t P1 = 0x9E3779B185EBCA87ull, P2 = 0xC2B2AE3D27D4EB4Full;
-    auto round = [](std::uint64_t lane, std::uint64_t word) {
-        lane += word * P2;
-        lane = (lane << 31) | (lane >> 33);
-        return lane * P1;
-    };
-    std::uint64_t lanes[4] = {P1 + P2, P2, 0, 0 - P1};
+    // Eight independent lanes over 64 bytes at a time, so a catalogue file of many
+    // megabytes is fingerprinted at about the speed of memory. Each step of a lane
+    // (xor a word, multiply by an odd number) is one-to-one, so one changed word always
+    // changes the lane. The rest byte by byte, then presence and length folded in.
+    constexpr std::uint64_t Odd = 0x9E3779B97F4A7C15ull;
+    constexpr std::size_t Lanes = 8;
+    std::uint64_t lanes[Lanes];
+    for (std::size_t i = 0; i < Lanes; ++i)
+        lanes[i] = i + 1;
     std::size_t at = 0;
-    for (; at + 32 <= bytes.size(); at += 32) {
-        for (int i = 0; i < 4; ++i) {
+    for (; at + 8 * Lanes <= bytes.size(); at += 8 * Lanes) {
+        for (std::size_t i = 0; i < Lanes; ++i) {
             std::uint64_t word;
             std::memcpy(&word, bytes.data() + at + 8 * i, 8);
-            lanes[i] = round(lanes[i], word);
+            lanes[i] = (lanes[i] ^ word) * Odd;
         }
     }
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](std::uint64_t c) {
         h ^= c;
         h *= 1099511628211ull;
+        h ^= h >> 29;
     };
     for (const auto lane : lanes)
         mix(lane);
@@ -127,8 +127,11 @@ FileChange FileChange::between(std::string path, Version before, Version after,
     FileChange c;
     c.whole_ = whole;
     c.path_ = std::move(path);
-    c.fingerprintBefore_ = FileState::fingerprintOf(before.exists, before.bytes);
-    c.fingerprintAfter_ = FileState::fingerprintOf(after.exists, after.bytes);
+    auto fingerprint = [](const Version &v) {
+        return v.fingerprint ? *v.fingerprint : FileState::fingerprintOf(v.exists, v.bytes);
+    };
+    c.fingerprintBefore_ = fingerprint(before);
+    c.fingerprintAfter_ = fingerprint(after);
     c.before_.exists = before.exists;
     c.after_.exists = after.exists;
     c.before_.size = before.bytes.size();

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,12 @@ class FileChange {
     // file holds by then.
     static FileChange between(std::string path, const FileState &before, const FileState &after,
                               std::size_t recordLength, bool whole = false);
-    // The same for versions held elsewhere: present with these bytes, or missing.
+    // The same for versions held elsewhere: present with these bytes, or missing; with
+    // their fingerprint when it is known already.
     struct Version {
         bool exists;
         std::string_view bytes;
+        std::optional<std::uint64_t> fingerprint = {};
     };
     static FileChange between(std::string path, Version before, Version after,
                               std::size_t recordLength, bool whole = false);

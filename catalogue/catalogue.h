@@ -7,6 +7,7 @@
 #include "platform/dialogs.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace catalogue {
@@ -59,6 +60,10 @@ class Catalogue {
     // Counts the loads and changes of the catalogue's files, so what is built from them
     // (the find box's index) knows when to build again.
     unsigned long changes() const { return changes_; }
+
+    // Told after a command handed a save of the item file to the file layer, which may
+    // write it in the background.
+    void onItemsSaved(std::function<void()> told) { items_.onSaved = std::move(told); }
 
     std::string SelectedCategory = std::string(30, ' ');
     std::string SelectedItem = std::string(30, ' ');

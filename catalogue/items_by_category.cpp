@@ -8,6 +8,9 @@
 namespace catalogue {
 
 void ItemsByCategory::refresh(const std::string &path) {
+    // While the file layer is still to write what the last change saved, the file will
+    // hold these records as soon as it may be read; they are checked once it was written.
+    if (bytes_ && path_ == path && files::pendingWrite(path) == bytes_) return;
     // Stamped before the read: a change during the read shows as a new stamp next time.
     const auto stamp = files::FileStamp::of(path);
     if (bytes_ && path_ == path && stamped_ && stamp == stamp_ && stamp_.settled()) return;
@@ -55,12 +58,13 @@ std::shared_ptr<std::string> ItemsByCategory::nextBuffer() {
 }
 
 void ItemsByCategory::save(std::shared_ptr<std::string> next) {
-    files::writeAtomicKnown(path_, exact_ ? bytes_ : nullptr, next);
+    files::writeAtomicInBackground(path_, exact_ ? bytes_ : nullptr, next);
     previous_ = std::move(bytes_);
     bytes_ = std::move(next);
     exact_ = true;
     // The file was just written: its stamp is taken at the next read, which compares.
     stamped_ = false;
+    if (onSaved) onSaved();
 }
 
 void ItemsByCategory::add(std::string_view category, std::uint32_t n) {

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,13 +38,18 @@ class ItemsByCategory {
     // The categories, as their records hold them, whose name trimmed is `name`.
     std::vector<std::string_view> categoriesNamed(std::string_view name) const;
 
-    // The changes the catalogue's commands make. Each saves the file atomically at once
-    // and changes the records held only when the save succeeded.
+    // The changes the catalogue's commands make. Each saves the file atomically, in the
+    // background where the file layer writes so, and changes the records held; a save
+    // that fails at once changes nothing. After a save that failed in the background the
+    // records are read again, as the file's stamp was never taken.
     void append(std::string_view record);
     // Puts each record at its number (the numbers differ).
     void replace(const std::vector<std::pair<std::uint32_t, std::string>> &records);
     // Removes the records of these numbers, given in ascending order.
     void remove(const std::vector<std::uint32_t> &numbers);
+
+    // Told after each save was handed to the file layer.
+    std::function<void()> onSaved;
 
   private:
     static constexpr std::size_t RecordLength = 60;

@@ -123,12 +123,14 @@ void writeAtomic(const std::string &path, std::string_view content) {
 }
 
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    detail::awaitWrite(path);
     aboutToChange(path);
     putInPlace(writeTemporary(path, content, write, true), path);
 }
 
 void writeAtomicKnown(const std::string &path, const SharedBytes &before,
                       const SharedBytes &content) {
+    detail::awaitWrite(path);
     detail::aboutToChangeKnown(path, before, content);
     try {
         putInPlace(writeTemporary(path, *content, systemWrite, true), path);
@@ -139,13 +141,19 @@ void writeAtomicKnown(const std::string &path, const SharedBytes &before,
     }
 }
 
+void detail::replaceFile(const std::string &path, std::string_view content) {
+    putInPlace(writeTemporary(path, content, systemWrite, true), path);
+}
+
 void writeAtomicBatch(const std::vector<FileContent> &writes) {
     writeAtomicBatchWith(writes, systemWrite);
 }
 
 void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write) {
-    for (const auto &w : writes)
+    for (const auto &w : writes) {
+        detail::awaitWrite(w.path);
         aboutToChange(w.path);
+    }
     std::vector<Replacement> temps;
     temps.reserve(writes.size());
     auto removeTemps = [&](std::size_t from) {

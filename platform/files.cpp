@@ -20,21 +20,26 @@ using detail::Fd;
 using detail::aboutToChange;
 
 bool exists(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0;
 }
 
 bool isDirectory(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool isFile(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool sameFile(const std::string &a, const std::string &b) {
+    detail::awaitWrite(a);
+    detail::awaitWrite(b);
     struct stat sa, sb;
     return ::stat(toFileSystem(a).c_str(), &sa) == 0 && ::stat(toFileSystem(b).c_str(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -69,6 +74,7 @@ ObservedChanges::~ObservedChanges() {
 }
 
 void ensureExists(const std::string &path) {
+    detail::awaitWrite(path);
     // An existing file is left alone: opening it for writing would fail on a read-only
     // file that can still be read, and its content would then be taken for lost.
     const std::string fsPath = toFileSystem(path);
@@ -89,6 +95,7 @@ void ensureFolder(const std::string &path) {
 }
 
 std::uint64_t length(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     if (::stat(toFileSystem(path).c_str(), &st) != 0) {
         if (errno == ENOENT) return 0;
@@ -98,17 +105,21 @@ std::uint64_t length(const std::string &path) {
 }
 
 void remove(const std::string &path) {
+    detail::awaitWrite(path);
     aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0) throw errorFromErrno(errno, path);
 }
 
 void removeIfExists(const std::string &path) {
+    detail::awaitWrite(path);
     aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT)
         throw errorFromErrno(errno, path);
 }
 
 void rename(const std::string &from, const std::string &to) {
+    detail::awaitWrite(from);
+    detail::awaitWrite(to);
     aboutToChange(from);
     aboutToChange(to);
     if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0)
@@ -120,6 +131,7 @@ void copy(const std::string &from, const std::string &to) {
 }
 
 std::string readAll(const std::string &path) {
+    detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
     if (f.fd < 0) {
         if (errno == ENOENT) return {};
@@ -143,6 +155,7 @@ std::string readAll(const std::string &path) {
 }
 
 void readAllInto(const std::string &path, std::string &into) {
+    detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
     if (f.fd < 0) {
         into.clear();
@@ -170,6 +183,7 @@ void readAllInto(const std::string &path, std::string &into) {
 }
 
 std::string readStart(const std::string &path, std::size_t size) {
+    detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) return {};
     std::string data(size, '\0');

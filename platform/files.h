@@ -125,6 +125,29 @@ using SharedBytes = std::shared_ptr<const std::string>;
 void writeAtomicKnown(const std::string &path, const SharedBytes &before,
                       const SharedBytes &content);
 
+// writeAtomicKnown done on the file layer's one writer thread, when writing in the
+// background is on, so the command that asks need not wait for the disk; at once
+// otherwise. A later write of the same path replaces one still waiting. Until the write
+// is done, every function here that reads, stamps or changes that path waits for it.
+// A write that fails is kept, with the FileError writeAtomic would have thrown, for
+// takeFailedWrites; the file then is as it was.
+void writeAtomicInBackground(const std::string &path, const SharedBytes &before,
+                             const SharedBytes &content);
+// Off until a program turns it on; a program that does waits for the writes before it
+// ends and reports the failed ones.
+void setWritingInBackground(bool on);
+// Waits until every background write is done.
+void waitForWrites();
+bool writesPending();
+// What a background write of `path` not yet done will write; null when there is none.
+SharedBytes pendingWrite(const std::string &path);
+struct FailedWrite {
+    std::string path;
+    FileError error;
+};
+// The background writes that failed since the last call.
+std::vector<FailedWrite> takeFailedWrites();
+
 // Several files, each replaced atomically as by writeAtomic, forced to disk together:
 // every new file is written first, one flush covers them all, then each is renamed over
 // its target. A failure while writing leaves every target as it was; each target holds

@@ -16,6 +16,8 @@ struct Unit {
     std::uint32_t length;
 };
 
+constexpr std::uint32_t None = UINT32_MAX;
+
 // The units of `bytes`: records of `recordLength` (the last may be short), or lines that
 // end after their line feed.
 std::vector<Unit> unitsOf(std::string_view bytes, std::size_t recordLength) {
@@ -72,6 +74,48 @@ std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t pre
     if (n == 0 || n == a.size() - prefix || a[a.size() - 1 - n] == '\n') return n;
     auto lf = a.substr(a.size() - n).find('\n');
     return lf == std::string_view::npos ? 0 : n - (lf + 1);
+}
+
+// Matches each new unit with an old unit of the same bytes, not matched yet: the one
+// after the last matched when it is the same, so runs stay runs, else the first of those
+// bytes. Moved and reordered units are matched so too.
+void matchByContent(std::string_view oldMiddle, const std::vector<Unit> &oldUnits,
+                    std::string_view newMiddle, const std::vector<Unit> &newUnits,
+                    std::vector<std::uint32_t> &matchOfOld, std::vector<std::uint32_t> &matchOfNew) {
+    auto text = [](std::string_view middle, const Unit &u) {
+        return middle.substr(u.offset, u.length);
+    };
+    // Where each old unit stands by its bytes, in order, to match new units against.
+    std::unordered_map<std::string_view, std::vector<std::uint32_t>> where;
+    where.reserve(oldUnits.size());
+    for (std::uint32_t i = 0; i < oldUnits.size(); ++i)
+        where[text(oldMiddle, oldUnits[i])].push_back(i);
+    std::unordered_map<std::string_view, std::size_t> nextOf; // first unused of each
+    std::fill(matchOfOld.begin(), matchOfOld.end(), None);
+    std::fill(matchOfNew.begin(), matchOfNew.end(), None);
+    std::uint32_t previous = None;
+    for (std::uint32_t j = 0; j < newUnits.size(); ++j) {
+        const auto unit = text(newMiddle, newUnits[j]);
+        std::uint32_t found = None;
+        // The unit after the last one matched, when it is the same: runs stay runs.
+        if (previous != None && previous + 1 < oldUnits.size() &&
+            matchOfOld[previous + 1] == None && text(oldMiddle, oldUnits[previous + 1]) == unit)
+            found = previous + 1;
+        if (found == None) {
+            auto it = where.find(unit);
+            if (it != where.end()) {
+                auto &next = nextOf[unit];
+                while (next < it->second.size() && matchOfOld[it->second[next]] != None)
+                    ++next;
+                if (next < it->second.size()) found = it->second[next];
+            }
+        }
+        if (found != None) {
+            matchOfOld[found] = j;
+            matchOfNew[j] = found;
+        }
+        previous = found;
+    }
 }
 
 } // namespace
@@ -154,38 +198,23 @@ FileChange FileChange::between(std::string path, Version before, Version after,
         return middle.substr(u.offset, u.length);
     };
 
-    // Where each old unit stands by its bytes, in order, to match new units against.
-    std::unordered_map<std::string_view, std::vector<std::uint32_t>> where;
-    where.reserve(oldUnits.size());
-    for (std::uint32_t i = 0; i < oldUnits.size(); ++i)
-        where[text(oldMiddle, oldUnits[i])].push_back(i);
-    std::unordered_map<std::string_view, std::size_t> nextOf; // first unused of each
-    constexpr std::uint32_t None = UINT32_MAX;
     std::vector<std::uint32_t> matchOfOld(oldUnits.size(), None);
     std::vector<std::uint32_t> matchOfNew(newUnits.size(), None);
-    std::uint32_t previous = None;
-    for (std::uint32_t j = 0; j < newUnits.size(); ++j) {
-        const auto unit = text(newMiddle, newUnits[j]);
-        std::uint32_t found = None;
-        // The unit after the last one matched, when it is the same: runs stay runs.
-        if (previous != None && previous + 1 < oldUnits.size() &&
-            matchOfOld[previous + 1] == None && text(oldMiddle, oldUnits[previous + 1]) == unit)
-            found = previous + 1;
-        if (found == None) {
-            auto it = where.find(unit);
-            if (it != where.end()) {
-                auto &next = nextOf[unit];
-                while (next < it->second.size() && matchOfOld[it->second[next]] != None)
-                    ++next;
-                if (next < it->second.size()) found = it->second[next];
-            }
+    // Records changed where they stand (an item renamed or moved, a category renamed)
+    // leave every other record in its place: matched by place, the few changed ones cost
+    // what they hold, however far apart they lie in a large file.
+    std::size_t unmatched = 0;
+    if (recordLength > 0 && oldUnits.size() == newUnits.size()) {
+        for (std::uint32_t j = 0; j < newUnits.size(); ++j) {
+            if (text(oldMiddle, oldUnits[j]) == text(newMiddle, newUnits[j]))
+                matchOfOld[j] = matchOfNew[j] = j;
+            else
+                ++unmatched;
         }
-        if (found != None) {
-            matchOfOld[found] = j;
-            matchOfNew[j] = found;
-        }
-        previous = found;
     }
+    if (recordLength == 0 || oldUnits.size() != newUnits.size() ||
+        unmatched * 4 > newUnits.size())
+        matchByContent(oldMiddle, oldUnits, newMiddle, newUnits, matchOfOld, matchOfNew);
 
     // Each side as runs of the other's bytes and bytes of its own.
     auto describe = [](Side &side, std::string_view middle, const std::vector<Unit> &units,

@@ -52,9 +52,17 @@ std::vector<std::string_view> ItemsByCategory::categoriesNamed(std::string_view 
 }
 
 std::shared_ptr<std::string> ItemsByCategory::nextBuffer() {
-    if (previous_ && previous_.use_count() == 1) return std::move(previous_);
+    std::shared_ptr<std::string> buffer;
+    if (previous_ && previous_.use_count() == 1)
+        buffer = std::move(previous_);
+    else
+        buffer = std::make_shared<std::string>();
     previous_.reset();
-    return std::make_shared<std::string>();
+    // Room to spare, so neither a read of the file (which asks for a byte more than it
+    // holds) nor the next items added make a large buffer move.
+    const std::size_t size = bytes_ ? bytes_->size() : 0;
+    if (buffer->capacity() < size + RecordLength + 1) buffer->reserve(size + size / 16 + 4096);
+    return buffer;
 }
 
 void ItemsByCategory::save(std::shared_ptr<std::string> next) {
@@ -93,7 +101,6 @@ void ItemsByCategory::regroup() {
 
 void ItemsByCategory::append(std::string_view record) {
     auto next = nextBuffer();
-    next->reserve(bytes_->size() + RecordLength);
     next->assign(*bytes_);
     next->append(record.substr(0, RecordLength));
     next->resize(bytes_->size() + RecordLength, ' ');

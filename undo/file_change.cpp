@@ -192,29 +192,12 @@ FileChange FileChange::between(std::string path, Version before, Version after,
     c.suffix_ = commonSuffix(a, b, c.prefix_, recordLength);
     const std::string_view oldMiddle = a.substr(c.prefix_, a.size() - c.prefix_ - c.suffix_);
     const std::string_view newMiddle = b.substr(c.prefix_, b.size() - c.prefix_ - c.suffix_);
+    if (inPlace(c, oldMiddle, newMiddle, recordLength)) return c;
     const auto oldUnits = unitsOf(oldMiddle, recordLength);
     const auto newUnits = unitsOf(newMiddle, recordLength);
-    auto text = [](std::string_view middle, const Unit &u) {
-        return middle.substr(u.offset, u.length);
-    };
-
     std::vector<std::uint32_t> matchOfOld(oldUnits.size(), None);
     std::vector<std::uint32_t> matchOfNew(newUnits.size(), None);
-    // Records changed where they stand (an item renamed or moved, a category renamed)
-    // leave every other record in its place: matched by place, the few changed ones cost
-    // what they hold, however far apart they lie in a large file.
-    std::size_t unmatched = 0;
-    if (recordLength > 0 && oldUnits.size() == newUnits.size()) {
-        for (std::uint32_t j = 0; j < newUnits.size(); ++j) {
-            if (text(oldMiddle, oldUnits[j]) == text(newMiddle, newUnits[j]))
-                matchOfOld[j] = matchOfNew[j] = j;
-            else
-                ++unmatched;
-        }
-    }
-    if (recordLength == 0 || oldUnits.size() != newUnits.size() ||
-        unmatched * 4 > newUnits.size())
-        matchByContent(oldMiddle, oldUnits, newMiddle, newUnits, matchOfOld, matchOfNew);
+    matchByContent(oldMiddle, oldUnits, newMiddle, newUnits, matchOfOld, matchOfNew);
 
     // Each side as runs of the other's bytes and bytes of its own.
     auto describe = [](Side &side, std::string_view middle, const std::vector<Unit> &units,
@@ -244,6 +227,50 @@ FileChange FileChange::between(std::string path, Version before, Version after,
     describe(c.before_, oldMiddle, oldUnits, newUnits, matchOfOld);
     describe(c.after_, newMiddle, newUnits, oldUnits, matchOfNew);
     return c;
+}
+
+bool FileChange::inPlace(FileChange &c, std::string_view oldMiddle, std::string_view newMiddle,
+                         std::size_t recordLength) {
+    // Records changed where they stand (an item renamed or moved, a category renamed)
+    // leave every other record in its place: found by comparing whole blocks, the few
+    // changed ones cost what they hold, however far apart they lie in a large file.
+    if (recordLength == 0 || oldMiddle.size() != newMiddle.size() ||
+        oldMiddle.size() % recordLength != 0)
+        return false;
+    std::vector<std::size_t> changed; // where the changed records start
+    const std::size_t block = recordLength * 64;
+    for (std::size_t at = 0; at < oldMiddle.size(); at += block) {
+        const std::size_t n = std::min(block, oldMiddle.size() - at);
+        if (std::memcmp(oldMiddle.data() + at, newMiddle.data() + at, n) == 0) continue;
+        for (std::size_t r = at; r < at + n; r += recordLength)
+            if (std::memcmp(oldMiddle.data() + r, newMiddle.data() + r, recordLength) != 0)
+                changed.push_back(r);
+        // Mostly changed: matching by content does better (records moved, reordered).
+        if (changed.size() * recordLength * 4 > oldMiddle.size()) return false;
+    }
+    auto describe = [&](Side &side, std::string_view middle) {
+        std::size_t at = 0;
+        for (const auto r : changed) {
+            if (r > at)
+                side.pieces.push_back({true, static_cast<std::uint32_t>(at),
+                                       static_cast<std::uint32_t>(r - at)});
+            if (!side.pieces.empty() && !side.pieces.back().fromOther)
+                side.pieces.back().length += static_cast<std::uint32_t>(recordLength);
+            else
+                side.pieces.push_back({false, static_cast<std::uint32_t>(side.kept.size()),
+                                       static_cast<std::uint32_t>(recordLength)});
+            side.kept.append(middle.substr(r, recordLength));
+            at = r + recordLength;
+        }
+        if (at < middle.size())
+            side.pieces.push_back({true, static_cast<std::uint32_t>(at),
+                                   static_cast<std::uint32_t>(middle.size() - at)});
+        side.pieces.shrink_to_fit();
+        side.kept.shrink_to_fit();
+    };
+    describe(c.before_, oldMiddle);
+    describe(c.after_, newMiddle);
+    return true;
 }
 
 FileState FileChange::rebuild(const Side &target, const FileState &from, std::uint64_t prefix,

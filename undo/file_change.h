@@ -68,6 +68,10 @@ class FileChange {
         std::vector<Piece> pieces;
         std::string kept;
     };
+    // Describes both middles when they differ only in records changed where they stand;
+    // false (and nothing done) otherwise.
+    static bool inPlace(FileChange &c, std::string_view oldMiddle, std::string_view newMiddle,
+                        std::size_t recordLength);
     static FileState rebuild(const Side &target, const FileState &from, std::uint64_t prefix,
                              std::uint64_t suffix);
 

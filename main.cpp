@@ -36,8 +36,8 @@ int main(int argc, char *argv[]) {
         ~WaitForWrites() {
             files::waitForWrites();
             for (const auto &f : files::takeFailedWrites())
-                std::cerr << "grocella: Error " << f.error.number() << ": "
-                          << f.error.description() << std::endl;
+                std::cerr << "grocella: Error " << f.error.number() << ": " << f.error.description()
+                          << std::endl;
         }
     } waitForWrites;
     gui::Application app(files::holdFolder(where.dataFolder));

@@ -43,8 +43,8 @@ void measureCategoryCommands(MainScreen &screen, headless::HeadlessDialogs &dial
         const int middle = screen.CatList.count() / 2;
         const std::string original(text::trim(screen.CatList.text(middle)));
         for (const std::string &to : {original + " renamed", original}) {
-            click(screen.CatList, rowOf(screen.CatList, to == original ? original + " renamed"
-                                                                       : original));
+            click(screen.CatList,
+                  rowOf(screen.CatList, to == original ? original + " renamed" : original));
             dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, to});
             renames.time([&] { screen.menu.choose("mu_EditCategory"); });
         }

@@ -75,8 +75,7 @@ class ItemsByCategory {
     bool exact_ = false;                    // bytes_ is what the file holds, byte for byte
     bool stamped_ = false;                  // stamp_ was taken before bytes_ was read
     files::FileStamp stamp_;
-    std::unordered_map<std::string, std::vector<std::uint32_t>, TransparentHash,
-                       std::equal_to<>>
+    std::unordered_map<std::string, std::vector<std::uint32_t>, TransparentHash, std::equal_to<>>
         byCategory_;
 };
 

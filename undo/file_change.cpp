@@ -81,7 +81,8 @@ std::size_t commonSuffix(std::string_view a, std::string_view b, std::size_t pre
 // bytes. Moved and reordered units are matched so too.
 void matchByContent(std::string_view oldMiddle, const std::vector<Unit> &oldUnits,
                     std::string_view newMiddle, const std::vector<Unit> &newUnits,
-                    std::vector<std::uint32_t> &matchOfOld, std::vector<std::uint32_t> &matchOfNew) {
+                    std::vector<std::uint32_t> &matchOfOld,
+                    std::vector<std::uint32_t> &matchOfNew) {
     auto text = [](std::string_view middle, const Unit &u) {
         return middle.substr(u.offset, u.length);
     };
@@ -252,8 +253,8 @@ bool FileChange::inPlace(FileChange &c, std::string_view oldMiddle, std::string_
         std::size_t at = 0;
         for (const auto r : changed) {
             if (r > at)
-                side.pieces.push_back({true, static_cast<std::uint32_t>(at),
-                                       static_cast<std::uint32_t>(r - at)});
+                side.pieces.push_back(
+                    {true, static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(r - at)});
             if (!side.pieces.empty() && !side.pieces.back().fromOther)
                 side.pieces.back().length += static_cast<std::uint32_t>(recordLength);
             else

@@ -93,8 +93,7 @@ void History::record(const std::string &caption, const std::function<void()> &co
             }
             auto old = seen.beforeVersion();
             if (now.exists == old.exists && now.bytes == old.bytes) continue;
-            if (seen.before && seen.before == lastAfter_.bytes)
-                old.fingerprint = lastAfter_.value;
+            if (seen.before && seen.before == lastAfter_.bytes) old.fingerprint = lastAfter_.value;
             step->files.push_back(FileChange::between(path, old, now, rules_.recordLength(path),
                                                       rules_.mirrored(path)));
             if (seen.after) lastAfter_ = {seen.after, step->files.back().fingerprintAfter()};

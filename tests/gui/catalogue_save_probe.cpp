@@ -24,8 +24,9 @@ int main(int argc, char **argv) {
     files::writeAtomic(folder + "category.lst", text::fixed30("From") + text::fixed30("To"));
     std::string records;
     for (int n = 0; n < items; ++n)
-        records += catalogue::ItemRecord::make(n % 2 ? "Other" : "From", "Item " + std::to_string(n))
-                       .bytes();
+        records +=
+            catalogue::ItemRecord::make(n % 2 ? "Other" : "From", "Item " + std::to_string(n))
+                .bytes();
     files::writeAtomic(folder + "std_item.lst", records);
 
     files::setWritingInBackground(true);

@@ -105,7 +105,9 @@ class ItemCommands : public TempFolderTest, public ScriptedScreen {
     template <typename T> const T &pick(const std::vector<T> &from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
     }
-    bool chance(int percent) { return std::uniform_int_distribution<int>(1, 100)(random) <= percent; }
+    bool chance(int percent) {
+        return std::uniform_int_distribution<int>(1, 100)(random) <= percent;
+    }
 
     // Names that meet the edge rules: padding on either side, a tick mark, past 30
     // characters, a category the list does not show, the same item twice.
@@ -120,8 +122,9 @@ class ItemCommands : public TempFolderTest, public ScriptedScreen {
     }
     const std::vector<std::string> &names() {
         static const std::vector<std::string> n = {
-            "Milk", " Milk", "Milk  ", "Kale", "Eggs", "*Star", "Rye bread",
-            "A name well beyond thirty characters long", "   "};
+            "Milk", " Milk", "Milk  ",    "Kale",
+            "Eggs", "*Star", "Rye bread", "A name well beyond thirty characters long",
+            "   "};
         return n;
     }
 

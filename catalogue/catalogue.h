@@ -5,6 +5,7 @@
 #include "catalogue/items_by_category.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 #include <cstddef>
 #include <functional>
@@ -61,9 +62,12 @@ class Catalogue {
     // (the find box's index) knows when to build again.
     unsigned long changes() const { return changes_; }
 
-    // Told after a command handed a save of the item file to the file layer, which may
-    // write it in the background.
-    void onItemsSaved(std::function<void()> told) { items_.onSaved = std::move(told); }
+    // Told after a command handed a save of a catalogue file to the file layer, which
+    // may write it in the background.
+    void onSavedInBackground(std::function<void()> told) {
+        savedInBackground_ = std::move(told);
+        items_.onSaved = [this] { savedInBackground_(); };
+    }
 
     std::string SelectedCategory = std::string(30, ' ');
     std::string SelectedItem = std::string(30, ' ');
@@ -80,6 +84,17 @@ class Catalogue {
 
     CatalogueView v_;
     unsigned long changes_ = 0;
+    // The category file's records, padded as RecordFile pads them; `exact` when they are
+    // the file's bytes as they stand.
+    struct CategoryRecords {
+        files::SharedBytes bytes;
+        bool exact;
+    };
+    CategoryRecords categoryRecords();
+    // Saves `bytes` over the records read: in the background where the file layer
+    // writes so.
+    void saveCategories(const CategoryRecords &before, std::string bytes);
+    std::function<void()> savedInBackground_;
     // LoadItemList with the records held: after a command, which read them or changed
     // them itself.
     void showItems();

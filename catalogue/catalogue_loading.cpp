@@ -9,12 +9,14 @@ namespace catalogue {
 void Catalogue::LoadCategoryList() {
     ++changes_; // start-up, every category change and the import end here
     v_.CatList.clear();
-    files::RecordFile file(path(CategoryFile), CategoryRecordLength);
-    categoryCount = file.count();
+    const auto categories = categoryRecords();
+    const std::string_view bytes = *categories.bytes;
+    categoryCount = bytes.size() / CategoryRecordLength;
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(categoryCount);
-    for (std::size_t n = 1; n <= categoryCount; ++n)
-        entries.push_back({std::string(file.view(n))});
+    for (std::size_t n = 0; n < categoryCount; ++n)
+        entries.push_back(
+            {std::string(bytes.substr(n * CategoryRecordLength, CategoryRecordLength))});
     v_.CatList.addItems(std::move(entries));
 }
 

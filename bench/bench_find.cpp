@@ -2,8 +2,8 @@
 // platform, on a catalogue of 500 categories and 30,000 items and on ten times it. Times each
 // keystroke in the field, from the key event to the result list repainted, for typing words letter
 // by letter, for erasing them, and for the widest searches (one common letter); and, apart, the
-// index built after a change of the catalogue and the search in the model alone. Prints figures
-// only; nothing is asserted.
+// index built, brought up to date after a change, its memory, and the search in the model
+// alone. Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
@@ -11,6 +11,7 @@
 #include "catalogue/records.h"
 #include "gui/application.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <malloc.h>
 #include <thread>
 #include <vector>
 
@@ -80,12 +82,66 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     const std::string items = files::readAll(folder + catalogue::ItemFile);
     bench::Timings builds, searches;
     catalogue::ItemIndex index;
-    for (int i = 0; i < 5; ++i)
-        builds.time([&] { index.build(categories, items); });
+    for (int i = 0; i < 5; ++i) {
+        catalogue::ItemIndex fresh;
+        builds.time([&] { fresh.build(categories, items); });
+        if (i == 0) index = std::move(fresh);
+    }
     for (int i = 0; i < 50; ++i)
         searches.time([&] { index.find(i % 2 ? "e" : "creme"); });
     table.set("index build from the file bytes", column, builds.summary());
     table.set("search in the index alone", column, searches.summary());
+
+    // The index given the files again after one record added, renamed or deleted in the
+    // middle of the item file, and back: each time brought up to date, not built again.
+    const std::size_t middle =
+        items.size() / catalogue::ItemRecordLength / 2 * catalogue::ItemRecordLength;
+    const std::string added = items.substr(0, middle) +
+                              catalogue::ItemRecord::make(items.substr(0, 30), "Bench").bytes() +
+                              items.substr(middle);
+    std::string renamed = items;
+    renamed.replace(middle + 30, 30, text::fixed30("Bench renamed"));
+    const std::string deleted = items.substr(0, middle) + items.substr(middle + 60);
+    bench::Timings updates;
+    for (int i = 0; i < 5; ++i)
+        for (const std::string *changed :
+             std::vector<const std::string *>{&added, &renamed, &deleted}) {
+            updates.time([&] { index.build(categories, *changed); });
+            updates.time([&] { index.build(categories, items); });
+        }
+    table.set("index brought up to date after a change", column, updates.summary());
+
+    // A category deleted with its items, which lie all over the item file, and back.
+    const std::string gone = categories.substr(categories.size() / 60 * 30, 30);
+    std::string fewerCategories = categories, fewerItems;
+    fewerCategories.erase(categories.size() / 60 * 30, 30);
+    for (std::size_t at = 0; at < items.size(); at += catalogue::ItemRecordLength)
+        if (items.compare(at, 30, gone) != 0)
+            fewerItems.append(items, at, catalogue::ItemRecordLength);
+    bench::Timings categoryUpdates;
+    for (int i = 0; i < 5; ++i) {
+        categoryUpdates.time([&] { index.build(fewerCategories, fewerItems); });
+        categoryUpdates.time([&] { index.build(categories, items); });
+    }
+    table.set("index brought up to date, category deleted", column, categoryUpdates.summary());
+
+    // The heap a new index holds (the copies of the files it keeps included), against the
+    // size of the item file. Large blocks are mapped apart from the heap's arena: both count.
+    const auto heapInUse = [] {
+        const auto m = mallinfo2();
+        return m.uordblks + m.hblkhd;
+    };
+    double heap = 0;
+    {
+        const std::size_t before = heapInUse();
+        catalogue::ItemIndex fresh;
+        fresh.build(categories, items);
+        heap = static_cast<double>(heapInUse() - before);
+    }
+    char memory[96];
+    std::snprintf(memory, sizeof memory, "%.1f MB, %.2f x the item file", heap / 1e6,
+                  heap / static_cast<double>(items.size()));
+    table.set("  memory the index holds", column, memory);
     std::filesystem::remove_all(folder);
 }
 

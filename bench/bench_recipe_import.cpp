@@ -105,6 +105,7 @@ int main() {
     catalogue::ItemIndex index;
     for (int run = 0; run < 15; ++run) {
         auto t0 = Clock::now();
+        index = {};
         index.build(categories, items);
         indexTimes.push_back(millisecondsSince(t0));
 
@@ -117,7 +118,7 @@ int main() {
         for (const auto &line : recipe.ingredients)
             names.push_back(recipe_import::cleanIngredient(line));
         int matched = 0;
-        for (const auto *item : recipe_import::matchIngredients(index, names))
+        for (const auto item : recipe_import::matchIngredients(index, names))
             if (item) ++matched;
         matchTimes.push_back(millisecondsSince(t1));
         bothTimes.push_back(millisecondsSince(t0));

@@ -15,16 +15,22 @@ constexpr int Enter = 13, Escape = 27, Up = 38, Down = 40;
 // The whole records of a catalogue file as the loading counts them: a damaged last
 // record that counts is padded with spaces, one that does not is dropped.
 std::string recordBytes(const std::string &path, std::size_t recordLength) {
-    files::RecordFile file(path, recordLength);
-    std::string bytes = file.bytes();
-    bytes.resize(file.count() * recordLength, ' ');
-    return bytes;
+    return files::RecordFile(path, recordLength).takeBytes();
 }
 
 int indexOf(const ui::ListBox &list, const std::string &text) {
     for (int i = 0; i < list.count(); ++i)
         if (list.text(i) == text) return i;
     return -1;
+}
+
+// The text as today's list shows an entry ("Category° Item"), tested without making it.
+bool showsAs(const ItemIndex &index, ItemIndex::Entry e, std::string_view shown) {
+    const auto category = text::trim(index.category(e));
+    const auto item = text::trim(index.item(e));
+    return shown.size() == category.size() + 2 + item.size() && shown.starts_with(category) &&
+           shown[category.size()] == text::DegreeSign && shown[category.size() + 1] == ' ' &&
+           shown.ends_with(item);
 }
 
 } // namespace
@@ -70,10 +76,10 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
 }
 
 void FindWindow::open() {
-    // Built here, if the catalogue changed, rather than on the first keystroke.
-    index();
-    // The box keeps its text between openings; the catalogue may have changed since.
-    search();
+    // Built here, if the catalogue changed, rather than on the first keystroke. The box
+    // keeps its text between openings; the catalogue may have changed since.
+    if (!indexCurrent()) rebuildIndex();
+    showResults();
     forms_.show(*this);
 }
 
@@ -88,31 +94,50 @@ bool FindWindow::indexCurrent() const {
            itemsStamp_ == files::FileStamp::of(catalogue_.path(ItemFile));
 }
 
+void FindWindow::rebuildIndex() {
+    // Stamped before the read: a change during the read shows as a new stamp.
+    categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
+    itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
+    index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
+                 recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
+    indexed_ = true;
+    indexedChanges_ = catalogue_.changes();
+}
+
 const ItemIndex &FindWindow::index() {
-    if (!indexCurrent()) {
-        // Stamped before the read: a change during the read shows as a new stamp.
-        categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
-        itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
-        index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
-                     recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
-        indexed_ = true;
-        indexedChanges_ = catalogue_.changes();
+    if (indexCurrent()) return index_;
+    // The results name entries of the index as it is: they are searched again.
+    const bool searched = !results_.empty();
+    const std::string wanted = searched ? FindList.currentText() : std::string();
+    rebuildIndex();
+    if (searched) {
+        showResults();
+        const auto at =
+            wanted.empty()
+                ? results_.end()
+                : std::find_if(results_.begin(), results_.end(),
+                               [&](ItemIndex::Entry e) { return showsAs(index_, e, wanted); });
+        FindList.setListIndex(at == results_.end() ? -1 : static_cast<int>(at - results_.begin()));
     }
     return index_;
 }
 
 void FindWindow::search() {
+    if (!text::trim(FindEd.text()).empty() && !indexCurrent()) rebuildIndex();
+    showResults();
+}
+
+void FindWindow::showResults() {
     const std::string &typed = FindEd.text();
-    if (text::trim(typed).empty()) {
-        // Nothing typed finds nothing, and says nothing.
-        results_.clear();
-    } else {
-        results_ = index().find(typed);
-    }
+    // Nothing typed finds nothing, and says nothing.
+    results_.clear();
+    if (!text::trim(typed).empty()) results_ = index_.find(typed);
     // The list reads each result's text when it is shown: a keystroke that finds most of
-    // the catalogue costs no copy of every result.
+    // the catalogue makes no text of every result.
     FindList.showEntries(static_cast<int>(results_.size()), [this](int i) -> const std::string & {
-        return results_[static_cast<std::size_t>(i)]->text;
+        const auto k = static_cast<std::size_t>(i);
+        shownText_ = k < results_.size() ? index_.text(results_[k]) : std::string();
+        return shownText_;
     });
     // Enter takes the best match without a move of the hand.
     if (!results_.empty()) FindList.setListIndex(0);
@@ -128,30 +153,23 @@ void FindWindow::search() {
                              " items found");
 }
 
-void FindWindow::refreshIfStale() {
-    if (!indexed_ || indexCurrent()) return;
-    const std::string wanted = FindList.currentText();
-    search();
-    FindList.setListIndex(wanted.empty() ? -1 : indexOf(FindList, wanted));
-}
-
-const ItemIndex::Entry *FindWindow::current() const {
+std::optional<ItemIndex::Entry> FindWindow::current() const {
     const int i = FindList.listIndex();
-    return i >= 0 && i < static_cast<int>(results_.size()) ? results_[static_cast<std::size_t>(i)]
-                                                           : nullptr;
+    if (i < 0 || i >= static_cast<int>(results_.size())) return std::nullopt;
+    return results_[static_cast<std::size_t>(i)];
 }
 
 void FindWindow::addCurrent() {
-    refreshIfStale();
-    if (const auto *e = current()) addItem_(e->category, e->item);
+    if (indexed_) index();
+    if (const auto e = current()) addItem_(index_.category(*e), index_.item(*e));
 }
 
 void FindWindow::showCurrent() {
-    refreshIfStale();
-    const auto *e = current();
+    if (indexed_) index();
+    const auto e = current();
     if (!e) return;
     // Copies: the selection below may change the catalogue's lists and so the index.
-    const std::string category = e->category, item = e->item;
+    const std::string category(index_.category(*e)), item(index_.item(*e));
     // The "Edit Item" box acts on the selected item: a new selection closes it as Cancel.
     if (lists_.MoveBox.visible()) catalogue_.cancelEdit();
     const int c = indexOf(lists_.CatList, category);

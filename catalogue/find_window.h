@@ -12,6 +12,7 @@
 #include "platform/window.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,18 +47,20 @@ class FindWindow : public ui::Window {
     void addCurrent();
     void showCurrent();
 
-    // The index, built again when the catalogue has changed since it was built, by a
-    // command or on disk.
+    // The index, brought up to date when the catalogue has changed since, by a command
+    // or on disk. The results shown are then searched again, so no removed item is
+    // added; the current result stays current while it exists.
     const ItemIndex &index();
 
   private:
     void keyDown(int code);
     void moveCurrent(int by);
     bool indexCurrent() const;
-    // After a change of the catalogue, the results are searched again so no removed item
-    // is added; the current result stays current while it exists.
-    void refreshIfStale();
-    const ItemIndex::Entry *current() const;
+    // Reads the catalogue files into the index (which changes only what differs).
+    void rebuildIndex();
+    // The results of the text of FindEd in the index as it is.
+    void showResults();
+    std::optional<ItemIndex::Entry> current() const;
 
     platform::Forms &forms_;
     Catalogue &catalogue_;
@@ -67,7 +70,8 @@ class FindWindow : public ui::Window {
     bool indexed_ = false;
     unsigned long indexedChanges_ = 0;
     files::FileStamp categoriesStamp_, itemsStamp_;
-    std::vector<const ItemIndex::Entry *> results_; // as FindList shows them
+    std::vector<ItemIndex::Entry> results_; // as FindList shows them
+    std::string shownText_;                 // the text of the result FindList last read
 };
 
 } // namespace catalogue

@@ -231,6 +231,8 @@ class RecordFile {
     void clear() { data_.clear(); }
     const std::string &path() const { return path_; }
     const std::string &bytes() const { return data_; }
+    // The bytes taken out of a file read only to be kept elsewhere, without a copy.
+    std::string takeBytes() && { return std::move(data_); }
 
     void save() const { writeAtomic(path_, data_); }
     // Saves to another file (a work copy), atomically too.

@@ -133,27 +133,35 @@ std::string sortKey(std::string_view s) {
     return key;
 }
 
+const std::array<unsigned char, 256> &sortWeights() {
+    return sortTables.primary;
+}
+
 std::string foldForSearch(std::string_view s) {
     std::string r;
     r.reserve(s.size());
+    appendFoldedForSearch(r, s);
+    return r;
+}
+
+void appendFoldedForSearch(std::string &to, std::string_view s) {
     for (char c : s) {
         switch (static_cast<unsigned char>(c)) {
         case 0xC6:
         case 0xE6:
-            r += "AE";
+            to += "AE";
             break;
         case 0x8C:
         case 0x9C:
-            r += "OE";
+            to += "OE";
             break;
         case 0xDF:
-            r += "SS";
+            to += "SS";
             break;
         default:
-            r += static_cast<char>(sortTables.primary[static_cast<unsigned char>(c)]);
+            to += static_cast<char>(sortTables.primary[static_cast<unsigned char>(c)]);
         }
     }
-    return r;
 }
 
 double val(std::string_view s) {

@@ -1,6 +1,7 @@
 // Text helpers over Windows-1252 byte strings, the encoding of every data file.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,11 +39,17 @@ int compareNoCase(std::string_view a, std::string_view b);
 // not have to fall back on case; equal keys leave that to compareNoCase. A sort of many
 // texts compares keys with one memcmp instead of weighing every byte each time.
 std::string sortKey(std::string_view s);
+// The weight sortKey gives each byte, as a table: for code that weighs many texts (a
+// prefix of each, say) without building a key for each.
+const std::array<unsigned char, 256> &sortWeights();
 
 // Text folded for searching: upper case without accents, as the sorted lists compare
 // letters first, with the ligatures Æ, Œ and ß written out as two letters, so "creme"
 // finds "Crème" and "oeuf" finds "Œuf".
 std::string foldForSearch(std::string_view s);
+// The same, appended to `to`: many texts folded into one buffer without a string each.
+// A text's sortKey folds to what the text folds to.
+void appendFoldedForSearch(std::string &to, std::string_view s);
 
 // The leading number of a text, 0 when there is none (spaces before it are skipped).
 double val(std::string_view s);

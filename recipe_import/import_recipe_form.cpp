@@ -262,14 +262,15 @@ void ImportRecipeForm::show(ImportedRecipe recipe, const std::string &source) {
     std::vector<std::string> names;
     for (const auto &text : recipe_.ingredients)
         names.push_back(cleanIngredient(text));
-    const auto items = matchIngredients(index(), names);
+    const auto &catalogueIndex = index();
+    const auto items = matchIngredients(catalogueIndex, names);
     for (std::size_t i = 0; i < names.size(); ++i) {
         Line line;
         line.text = recipe_.ingredients[i];
         line.cleaned = names[i];
         if (items[i]) {
             line.kind = Line::Kind::Item;
-            line.entry = items[i]->text;
+            line.entry = catalogueIndex.text(*items[i]);
         } else {
             line.entry = specialEntry(line.cleaned.empty() ? line.text : line.cleaned);
         }
@@ -324,9 +325,11 @@ void ImportRecipeForm::lineSelected() {
 void ImportRecipeForm::search() {
     const std::string &typed = SearchEd.text();
     std::vector<ui::ListBox::Entry> entries;
-    if (!text::isBlank(typed))
-        for (const auto *e : index().find(typed))
-            entries.push_back({e->text});
+    if (!text::isBlank(typed)) {
+        const auto &catalogueIndex = index();
+        for (const auto e : catalogueIndex.find(typed))
+            entries.push_back({catalogueIndex.text(e)});
+    }
     SearchList.clear();
     SearchList.addItems(std::move(entries));
     if (SearchList.count() > 0) SearchList.setListIndex(0);

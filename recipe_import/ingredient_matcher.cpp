@@ -304,7 +304,7 @@ std::string matchWord(std::string_view word) {
     return w;
 }
 
-std::vector<const catalogue::ItemIndex::Entry *>
+std::vector<std::optional<catalogue::ItemIndex::Entry>>
 matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::string> &cleanedNames) {
     struct Wanted {
         std::unordered_set<std::size_t> words;
@@ -322,16 +322,16 @@ matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::strin
 
     // Only items whose every word some name holds can match: one pass finds those few.
     struct Candidate {
-        const catalogue::ItemIndex::Entry *entry;
+        catalogue::ItemIndex::Entry entry;
         std::vector<std::size_t> words;
         std::size_t key = 0;
         std::size_t length = 0; // letters of its words, for "the longest"
     };
     std::vector<Candidate> candidates;
-    for (const auto &entry : index.entries()) {
-        Candidate c{&entry, {}, 0, 0};
+    index.forEach([&](catalogue::ItemIndex::Entry entry) {
+        Candidate c{entry, {}, 0, 0};
         bool possible = true;
-        eachWord(entry.folded, [&](std::string_view w) {
+        eachWord(index.folded(entry), [&](std::string_view w) {
             if (!possible) return;
             const std::size_t h = wordHash(w);
             if (!anyWord.count(h)) {
@@ -343,9 +343,9 @@ matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::strin
             c.length += w.size();
         });
         if (possible && !c.words.empty()) candidates.push_back(std::move(c));
-    }
+    });
 
-    std::vector<const catalogue::ItemIndex::Entry *> found(cleanedNames.size(), nullptr);
+    std::vector<std::optional<catalogue::ItemIndex::Entry>> found(cleanedNames.size());
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const Wanted &name = wanted[i];
         if (name.words.empty()) continue;

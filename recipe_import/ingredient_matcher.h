@@ -5,6 +5,7 @@
 
 #include "catalogue/item_index.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ std::string matchWord(std::string_view word);
 // exactly that name first, else the item whose words all appear in the name, the longest
 // such first (the first in the index's order among equals); nothing where none does.
 // One pass over the catalogue serves every name.
-std::vector<const catalogue::ItemIndex::Entry *>
+std::vector<std::optional<catalogue::ItemIndex::Entry>>
 matchIngredients(const catalogue::ItemIndex &index, const std::vector<std::string> &cleanedNames);
 
 } // namespace recipe_import

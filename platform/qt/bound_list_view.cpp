@@ -1,6 +1,7 @@
 #include "platform/qt/bound_list_view.h"
 
 #include "platform/qt/binder.h"
+#include "platform/qt/list_models.h"
 #include "platform/qt/tick_delegate.h"
 
 #include <QKeyEvent>
@@ -29,6 +30,8 @@ BoundListView::BoundListView(ui::ListBox &list, Binder &binder, QWidget *parent)
 void BoundListView::showCurrent(bool scroll) {
     if (!model() || !selectionModel()) return;
     const int row = list_.listIndex();
+    // A current entry past the rows a long list shows so far is shown first.
+    if (auto *rows = dynamic_cast<ListBoxModel *>(model()); rows && row >= 0) rows->showRow(row);
     const QModelIndex want = row >= 0 ? model()->index(row, 0) : QModelIndex();
     if (!want.isValid()) {
         if (currentIndex().isValid() || selectionModel()->hasSelection()) selectionModel()->clear();

@@ -2,10 +2,12 @@
 
 #include "platform/qt/qt_text.h"
 
+#include <algorithm>
+
 namespace qtui {
 
 ListBoxModel::ListBoxModel(ui::ListBox &list, const Lifetime &life, QObject *parent)
-    : QAbstractListModel(parent), list_(list), rows_(list.count()) {
+    : QAbstractListModel(parent), list_(list), rows_(std::min(list.count(), Block)) {
     observe(list_.listChanged, life, [this](ui::ListBox::Change c, int i) { onChange(c, i); });
 }
 
@@ -14,20 +16,24 @@ void ListBoxModel::onChange(ui::ListBox::Change change, int index) {
     switch (change) {
     case C::Reset:
         beginResetModel();
-        rows_ = list_.count();
+        rows_ = std::min(list_.count(), Block);
         endResetModel();
         break;
     case C::Inserted:
+        // An entry past the rows shown is shown when they reach it.
+        if (index > rows_) break;
         beginInsertRows({}, index, index);
         ++rows_;
         endInsertRows();
         break;
     case C::Removed:
+        if (index >= rows_) break;
         beginRemoveRows({}, index, index);
         --rows_;
         endRemoveRows();
         break;
     case C::Ticked: {
+        if (index >= rows_) break;
         const QModelIndex at = this->index(index);
         Q_EMIT dataChanged(at, at, {Qt::CheckStateRole});
         break;
@@ -35,6 +41,26 @@ void ListBoxModel::onChange(ui::ListBox::Change change, int index) {
     case C::Current:
         break; // the view follows the current entry itself
     }
+}
+
+bool ListBoxModel::canFetchMore(const QModelIndex &parent) const {
+    return !parent.isValid() && rows_ < list_.count();
+}
+
+void ListBoxModel::fetchMore(const QModelIndex &parent) {
+    if (!parent.isValid()) showRows(rows_ + Block);
+}
+
+void ListBoxModel::showRow(int row) {
+    if (row >= rows_) showRows(row + Block);
+}
+
+void ListBoxModel::showRows(int rows) {
+    rows = std::min(rows, list_.count());
+    if (rows <= rows_) return;
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
 }
 
 int ListBoxModel::rowCount(const QModelIndex &parent) const {

@@ -4,10 +4,13 @@
 #include "platform/errors.h"
 #include "platform/headless/headless_platform.h"
 #include "platform/qt/binder.h"
+#include "platform/qt/bound_list_view.h"
 #include "platform/window.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -22,10 +25,12 @@ class TestWindow : public ui::Window {
         add(Go);
         add(Inner);
         add(Name);
+        add(Names);
     }
     ui::Button Go{"Go"};
     ui::Button Inner{"Inner"};
     ui::TextBox Name{"Name"};
+    ui::ListBox Names{"Names", false};
 };
 
 class BinderTest : public ::testing::Test {
@@ -113,6 +118,45 @@ TEST_F(BinderTest, TypingRaisesChangeButTextFromTheModelDoesNot) {
     edit->insert("s");
     EXPECT_EQ(changes, std::vector<std::string>{"Milks"});
     EXPECT_EQ(model.Name.text(), "Milks");
+}
+
+TEST_F(BinderTest, AVeryLongListShowsItsRowsABlockAtATimeAndAlwaysItsCurrentEntry) {
+    auto *list = binder.listView(model.Names, &view);
+    QAbstractItemModel *rows = list->model();
+    const auto showsTheList = [&] {
+        for (int r = 0; r < rows->rowCount(); ++r)
+            if (rows->index(r, 0).data().toString().toStdString() != model.Names.text(r))
+                return false;
+        return true;
+    };
+    std::vector<ui::ListBox::Entry> many;
+    for (int i = 0; i < 12000; ++i)
+        many.push_back({"Entry " + std::to_string(i)});
+    model.Names.addItems(many);
+    ASSERT_EQ(rows->rowCount(), 5000);
+
+    // Changes past the rows shown change nothing shown; changes within them move them.
+    model.Names.removeItem(7000);
+    model.Names.insertItem(6000, "Inserted late");
+    model.Names.removeItem(10);
+    model.Names.insertItem(20, "Inserted early");
+    EXPECT_EQ(rows->rowCount(), 5000);
+    EXPECT_TRUE(showsTheList());
+
+    // A current entry far down is shown and selected; the end of the rows shows more.
+    model.Names.setListIndex(11000);
+    EXPECT_EQ(list->currentIndex().row(), 11000);
+    EXPECT_EQ(list->currentIndex().data().toString().toStdString(), model.Names.text(11000));
+    while (rows->canFetchMore({}))
+        rows->fetchMore({});
+    EXPECT_EQ(rows->rowCount(), model.Names.count());
+    EXPECT_TRUE(showsTheList());
+
+    // Refilled short, it shows every row at once, as every list of usual size does.
+    model.Names.clear();
+    model.Names.addItem("Only");
+    EXPECT_EQ(rows->rowCount(), 1);
+    EXPECT_FALSE(rows->canFetchMore({}));
 }
 
 } // namespace

@@ -154,6 +154,35 @@ TEST_F(ChangedOnDisk, CategoryFileChangesAreSeenByTheNextSearch) {
     EXPECT_EQ(found("kale"), std::vector<std::string>{});
 }
 
+TEST_F(ChangedOnDisk, EnterAfterAChangeAddsTheCurrentResultWhileItExists) {
+    const std::string path = dir + "std_item.lst";
+    auto &find = app->FindForm;
+    app->menu.choose("mu_FindItem");
+    files::writeAtomic(path,
+                       items({{"Dairy", "Milk"}, {"Dairy", "Oat Milk"}, {"Produce", "Kale"}}));
+    letSettle();
+    ASSERT_EQ(found("milk"), (std::vector<std::string>{"Dairy\xB0 Milk", "Dairy\xB0 Oat Milk"}));
+    find.FindList.setListIndex(1);
+    // An item before it in the results: the same result stays current and is added.
+    files::writeAtomic(path, items({{"Dairy", "Milk"},
+                                    {"Dairy", "Buttermilk"},
+                                    {"Dairy", "Oat Milk"},
+                                    {"Produce", "Kale"}}));
+    letSettle();
+    find.FindEd.raise(ui::Event::KeyDown, 13);
+    ASSERT_EQ(app->TmpList.count(), 1);
+    EXPECT_EQ(text::trim(app->TmpList.text(0)), "Dairy\xB0 Oat Milk");
+    EXPECT_EQ(find.FindList.currentText(), "Dairy\xB0 Oat Milk");
+    EXPECT_EQ(find.FindList.count(), 3);
+    // Removed from the file, it is no longer there to add.
+    files::writeAtomic(path, items({{"Dairy", "Milk"}, {"Produce", "Kale"}}));
+    letSettle();
+    find.FindEd.raise(ui::Event::KeyDown, 13);
+    EXPECT_EQ(app->TmpList.count(), 1);
+    EXPECT_EQ(find.FindList.listIndex(), -1);
+    EXPECT_EQ(find.FindList.count(), 1);
+}
+
 TEST_F(ChangedOnDisk, ChangesInTheMomentAfterAnotherAreSeenToo) {
     // Read at once after a change, the next change may fall in the same tick of the file
     // system's clock: nothing read in that moment is kept.

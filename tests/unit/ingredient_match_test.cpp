@@ -26,8 +26,8 @@ indexOf(const std::vector<std::pair<std::string, std::vector<std::string>>> &cat
 }
 
 std::string matched(const catalogue::ItemIndex &index, const std::string &line) {
-    const auto *e = matchIngredients(index, {cleanIngredient(line)}).front();
-    return e ? e->text : "";
+    const auto e = matchIngredients(index, {cleanIngredient(line)}).front();
+    return e ? index.text(*e) : "";
 }
 
 } // namespace

@@ -16,8 +16,8 @@ using fixtures::items;
 // The texts found, in order, as the result list shows them (Windows-1252 bytes).
 std::vector<std::string> found(const catalogue::ItemIndex &index, const std::string &typed) {
     std::vector<std::string> texts;
-    for (const auto *e : index.find(typed))
-        texts.push_back(e->text);
+    for (const auto e : index.find(typed))
+        texts.push_back(index.text(e));
     return texts;
 }
 
@@ -94,8 +94,8 @@ TEST(ItemIndex, KeepsTheStoredFieldsForAddingAndShowing) {
     const auto index = sampleIndex();
     const auto results = index.find("peppers");
     ASSERT_EQ(results.size(), 1u);
-    EXPECT_EQ(results[0]->category, text::fixed30("Produce"));
-    EXPECT_EQ(results[0]->item, text::fixed30("Jalape\xF1o Peppers"));
+    EXPECT_EQ(index.category(results[0]), text::fixed30("Produce"));
+    EXPECT_EQ(index.item(results[0]), text::fixed30("Jalape\xF1o Peppers"));
 }
 
 TEST(ItemIndex, BuildingAgainReplacesTheEntries) {

@@ -96,6 +96,18 @@ TEST(Text, CompareNoCaseSortsAccentsBesideBaseLetter) {
     EXPECT_EQ(names, expected);
 }
 
+// The find box folds its names from their sort keys: every byte folds alike either way.
+TEST(Text, FoldingASortKeyFoldsAsTheText) {
+    std::string every;
+    for (int c = 1; c < 256; ++c)
+        every += static_cast<char>(c);
+    EXPECT_EQ(text::foldForSearch(text::sortKey(every)), text::foldForSearch(every));
+    EXPECT_EQ(text::foldForSearch("\x8C"
+                                  "ufs \xE6 Stra\xDF"
+                                  "e"),
+              "OEUFS AE STRASSE");
+}
+
 TEST(Text, ValReadsTheLeadingNumber) {
     struct Case {
         const char *in;

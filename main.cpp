@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <iostream>
+
 int main(int argc, char *argv[]) {
     qtui::GuardedApplication qapp(argc, argv);
     qtui::GuardedApplication::setApplicationName(QStringLiteral("Grocella!"));
@@ -27,6 +29,17 @@ int main(int argc, char *argv[]) {
             return 1;
         }
     }
+    // Large catalogue files are saved on the file layer's writer thread; the program
+    // waits for those writes before it ends.
+    files::setWritingInBackground(true);
+    struct WaitForWrites {
+        ~WaitForWrites() {
+            files::waitForWrites();
+            for (const auto &f : files::takeFailedWrites())
+                std::cerr << "grocella: Error " << f.error.number() << ": " << f.error.description()
+                          << std::endl;
+        }
+    } waitForWrites;
     gui::Application app(files::holdFolder(where.dataFolder));
     qapp.setReporter(&app.qt().dialogs);
     app.qt().dialogs.setDefaultFolder(QCoreApplication::applicationDirPath());

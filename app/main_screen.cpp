@@ -57,6 +57,7 @@ MainScreen::MainScreen(platform::Platform &platform, std::string applicationFold
         for (const auto &p : paths)
             if (p == g.CurrentListFile) today.ownListFile();
     };
+    catalogue.onSavedInBackground([this] { checkWritesSoon(); });
 }
 
 void MainScreen::buildControls() {

@@ -138,6 +138,9 @@ class MainScreen : public ui::Window {
     // Called whenever data changed on disk has replaced what the window held: what was
     // done before can no longer be undone over it.
     std::function<void()> onDataReloadedFromDisk;
+    // Reports the saves the file layer failed to write in the background, with the error
+    // a save at once would have shown, and shows the catalogue as its files hold it.
+    void reportFailedWrites();
 
   private:
     void buildControls();
@@ -179,6 +182,9 @@ class MainScreen : public ui::Window {
     void saveInstructionsInBackground();
     void mergeConflictCopies();
     bool reloadChangedCatalogue();
+    void showCatalogueFromDisk();
+    // Looks for failed background saves once the writes are done (background_saves.cpp).
+    void checkWritesSoon();
     bool reloadChangedRecipes();
     void dataReloadedFromDisk();
     struct DiskState {

@@ -186,6 +186,13 @@ bool MainScreen::reloadChangedCatalogue() {
         disk_.catalogueChanges = catalogue.changes();
         return false;
     }
+    showCatalogueFromDisk();
+    return true;
+}
+
+// The catalogue read again from its files; the category and item that were selected stay
+// selected where they still exist.
+void MainScreen::showCatalogueFromDisk() {
     const std::string category = CatList.currentText(), item = StdList.currentText();
     catalogue.LoadCategoryList();
     disk_.catalogueChanges = catalogue.changes();
@@ -205,7 +212,6 @@ bool MainScreen::reloadChangedCatalogue() {
         StdList.clear();
         CatEdit.setText("");
     }
-    return true;
 }
 
 // The recipe list shown again when recipes came or went; the open recipe's instructions

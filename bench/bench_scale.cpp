@@ -9,6 +9,7 @@
 #include "bench/data_folder.h"
 #include "bench/support.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -86,6 +87,58 @@ void measureRecipeCommands(bench::StartedApp &app, const std::string &folder, st
     table.set("notice, open recipe's instructions changed", column, instructionsNotice.summary(),
               "< 16 ms");
     std::filesystem::remove_all(pages);
+}
+
+// The row whose text, trimmed, is `name`.
+int rowOf(const ui::ListBox &list, const std::string &name) {
+    for (int r = 0; r < list.count(); ++r)
+        if (text::trim(list.text(r)) == name) return r;
+    return -1;
+}
+
+// The category commands and the "Edit Item" box's move, each answered as a user would:
+// a new category, a category of the middle (with its items) renamed and named back, an
+// item moved to the next category and back, and the new category deleted.
+void measureCategoryCommands(MainScreen &screen, headless::HeadlessDialogs &dialogs,
+                             std::size_t column, bench::ScaleTable &table) {
+    using headless::ScriptedAnswer;
+    bench::Timings newCategories, renames, moves, deletes;
+    auto click = [&](ui::ListBox &list, int row) {
+        list.setListIndex(row);
+        list.raise(ui::Event::Click);
+    };
+    for (int run = 0; run < 5; ++run) {
+        const std::string name = "Bench category " + std::to_string(run);
+        dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, name});
+        newCategories.time([&] { screen.menu.choose("mu_NewCategory"); });
+
+        const int middle = screen.CatList.count() / 2;
+        const std::string original(text::trim(screen.CatList.text(middle)));
+        for (const std::string &to : {original + " renamed", original}) {
+            click(screen.CatList,
+                  rowOf(screen.CatList, to == original ? original + " renamed" : original));
+            dialogs.queue({ScriptedAnswer::Kind::Input, false, {}, to});
+            renames.time([&] { screen.menu.choose("mu_EditCategory"); });
+        }
+
+        for (int leg = 0; leg < 2; ++leg) {
+            const int from = middle + leg, to = middle + 1 - leg;
+            click(screen.CatList, from);
+            click(screen.StdList, 0);
+            screen.menu.choose("mu_EditItem");
+            screen.CatList.setListIndex(to);
+            moves.time([&] { screen.CatList.raise(ui::Event::DblClick); });
+        }
+
+        click(screen.CatList, rowOf(screen.CatList, name));
+        dialogs.queue({ScriptedAnswer::Kind::Button, false, platform::Answer::Yes, {}});
+        dialogs.queue({ScriptedAnswer::Kind::Button, false, platform::Answer::Yes, {}});
+        deletes.time([&] { screen.menu.choose("mu_DeleteCategory"); });
+    }
+    table.set("new category", column, newCategories.summary(), "< 16 ms");
+    table.set("rename category (and its items)", column, renames.summary(), "< 16 ms");
+    table.set("move item (Edit Item box)", column, moves.summary(), "< 16 ms");
+    table.set("delete category", column, deletes.summary(), "< 16 ms");
 }
 
 void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {
@@ -191,6 +244,7 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         table.set("change item name", column, renames.summary(), "< 16 ms");
         table.set("delete item", column, deletes.summary(), "< 16 ms");
         table.set("find box opened after a change", column, findAfter.summary(), "< 16 ms");
+        measureCategoryCommands(screen, dialogs, column, table);
     }
 
     bench::Timings loads, saves;
@@ -226,6 +280,9 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
 } // namespace
 
 int main(int argc, char **argv) {
+    // As in the application, large catalogue files are saved in the background.
+    files::setWritingInBackground(true);
     bench::measureAtScales(argc, argv, measure);
+    files::waitForWrites();
     return 0;
 }

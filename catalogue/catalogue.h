@@ -5,8 +5,10 @@
 #include "catalogue/items_by_category.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 namespace catalogue {
@@ -60,6 +62,13 @@ class Catalogue {
     // (the find box's index) knows when to build again.
     unsigned long changes() const { return changes_; }
 
+    // Told after a command handed a save of a catalogue file to the file layer, which
+    // may write it in the background.
+    void onSavedInBackground(std::function<void()> told) {
+        savedInBackground_ = std::move(told);
+        items_.onSaved = [this] { savedInBackground_(); };
+    }
+
     std::string SelectedCategory = std::string(30, ' ');
     std::string SelectedItem = std::string(30, ' ');
     std::string SelectedItemCategory = std::string(30, ' ');
@@ -75,7 +84,25 @@ class Catalogue {
 
     CatalogueView v_;
     unsigned long changes_ = 0;
-    ItemsByCategory itemsByCategory_;
+    // The category file's records, padded as RecordFile pads them; `exact` when they are
+    // the file's bytes as they stand.
+    struct CategoryRecords {
+        files::SharedBytes bytes;
+        bool exact;
+    };
+    CategoryRecords categoryRecords();
+    // Saves `bytes` over the records read: in the background where the file layer
+    // writes so.
+    void saveCategories(const CategoryRecords &before, std::string bytes);
+    std::function<void()> savedInBackground_;
+    // LoadItemList with the records held: after a command, which read them or changed
+    // them itself.
+    void showItems();
+    // The item file's records, kept between commands and changed by them.
+    ItemsByCategory items_;
+    // The first record of `category` (all 30 characters) whose item, trimmed, is `item`
+    // trimmed; 0 when there is none.
+    std::size_t findItem(std::string_view category, std::string_view item);
     platform::Dialogs &dialogs_;
     const std::string &dataPath_;
 };

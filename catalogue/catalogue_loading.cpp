@@ -9,26 +9,34 @@ namespace catalogue {
 void Catalogue::LoadCategoryList() {
     ++changes_; // start-up, every category change and the import end here
     v_.CatList.clear();
-    files::RecordFile file(path(CategoryFile), CategoryRecordLength);
-    categoryCount = file.count();
+    const auto categories = categoryRecords();
+    const std::string_view bytes = *categories.bytes;
+    categoryCount = bytes.size() / CategoryRecordLength;
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(categoryCount);
-    for (std::size_t n = 1; n <= categoryCount; ++n)
-        entries.push_back({std::string(file.view(n))});
+    for (std::size_t n = 0; n < categoryCount; ++n)
+        entries.push_back(
+            {std::string(bytes.substr(n * CategoryRecordLength, CategoryRecordLength))});
     v_.CatList.addItems(std::move(entries));
 }
 
 void Catalogue::LoadItemList() {
+    if (v_.CatEdit.text().empty()) return;
+    v_.StdList.clear();
+    items_.refresh(path(ItemFile));
+    showItems();
+}
+
+void Catalogue::showItems() {
     const std::string &selected = v_.CatEdit.text();
     if (selected.empty()) return;
     v_.StdList.clear();
-    const files::RecordFile &file = itemsByCategory_.file(path(ItemFile), changes_);
-    itemCount = file.count();
-    const auto &records = itemsByCategory_.recordsOf(selected);
+    itemCount = items_.count();
+    const auto &records = items_.recordsOf(selected);
     std::vector<ui::ListBox::Entry> entries;
     entries.reserve(records.size());
     for (const auto n : records)
-        entries.push_back({std::string(itemOf(file.view(n)))});
+        entries.push_back({std::string(itemOf(items_.record(n)))});
     v_.StdList.addItems(std::move(entries));
 }
 

@@ -1,7 +1,6 @@
 // "New Category", "Edit Category" and "Delete Category".
 #include "catalogue/catalogue.h"
 
-#include "catalogue/catalogue_files.h"
 #include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -24,6 +23,20 @@ bool Catalogue::confirm(const std::string &question, platform::Icon icon) {
            platform::Answer::Yes;
 }
 
+Catalogue::CategoryRecords Catalogue::categoryRecords() {
+    // A save still to be written holds what the file will hold: no need to wait for it.
+    if (auto pending = files::pendingWrite(path(CategoryFile))) return {pending, true};
+    auto bytes = std::make_shared<std::string>();
+    const bool exact = files::readRecords(path(CategoryFile), CategoryRecordLength, *bytes);
+    return {std::move(bytes), exact};
+}
+
+void Catalogue::saveCategories(const CategoryRecords &before, std::string bytes) {
+    files::writeAtomicInBackground(path(CategoryFile), before.exact ? before.bytes : nullptr,
+                                   std::make_shared<const std::string>(std::move(bytes)));
+    if (savedInBackground_) savedInBackground_();
+}
+
 void Catalogue::newCategory() {
     LastCategoryName = dialogs_
                            .input(std::string("New category name...\r\n\r\n") + NameLimit,
@@ -33,18 +46,16 @@ void Catalogue::newCategory() {
     // A name of spaces only would be a category that no command can select.
     if (text::isBlank(LastCategoryName)) return;
 
-    files::RecordFile categories(path(CategoryFile), CategoryRecordLength);
+    const auto categories = categoryRecords();
+    const std::string_view records = *categories.bytes;
     // Compared as it would be stored: a longer answer is cut to 30 characters first, so
     // the same long name entered twice is found the second time.
     const std::string stored = text::fixed30(LastCategoryName);
     const std::string wanted = text::upper(text::trim(stored));
     bool present = false;
-    for (std::size_t n = 1; n <= categories.count() && !present; ++n)
-        present = text::upper(text::trim(categories.view(n))) == wanted;
-    if (!present) {
-        categories.append(stored);
-        categories.save();
-    }
+    for (std::size_t at = 0; at < records.size() && !present; at += CategoryRecordLength)
+        present = text::upper(text::trim(records.substr(at, CategoryRecordLength))) == wanted;
+    if (!present) saveCategories(categories, std::string(records) + stored);
     LoadCategoryList();
 }
 
@@ -60,24 +71,23 @@ void Catalogue::editCategory() {
     const std::string newName = text::fixed30(LastCategoryName);
     const auto oldName = text::trim(SelectedCategory);
 
-    files::RecordFile categories(path(CategoryFile), CategoryRecordLength);
-    for (std::size_t n = 1; n <= categories.count(); ++n) {
-        if (text::trim(categories.view(n)) == oldName) {
-            categories.write(n, newName);
-            categories.save();
+    const auto categories = categoryRecords();
+    const std::string_view records = *categories.bytes;
+    for (std::size_t at = 0; at < records.size(); at += CategoryRecordLength) {
+        if (text::trim(records.substr(at, CategoryRecordLength)) == oldName) {
+            std::string renamed(records);
+            renamed.replace(at, CategoryRecordLength, newName);
+            saveCategories(categories, std::move(renamed));
             break;
         }
     }
 
-    files::RecordFile items(path(ItemFile), ItemRecordLength);
-    bool changed = false;
-    for (std::size_t n = 1; n <= items.count(); ++n) {
-        auto record = items.view(n);
-        if (text::trim(categoryOf(record)) != oldName) continue;
-        items.write(n, newName + std::string(itemOf(record)));
-        changed = true;
-    }
-    if (changed) items.save();
+    items_.refresh(path(ItemFile));
+    std::vector<std::pair<std::uint32_t, std::string>> renamed;
+    for (const auto named : items_.categoriesNamed(oldName))
+        for (const auto n : items_.recordsOf(named))
+            renamed.emplace_back(n, newName + std::string(itemOf(items_.record(n))));
+    if (!renamed.empty()) items_.replace(renamed);
 
     ClearItemEdits();
     v_.StdList.clear();
@@ -96,8 +106,14 @@ void Catalogue::deleteCategory() {
                  platform::Icon::Exclamation))
         return;
 
-    rewriteWithout(path(CategoryFile), path(CategoryWorkFile), CategoryRecordLength,
-                   [&](std::string_view record) { return text::trim(record) == name; });
+    const auto categories = categoryRecords();
+    const std::string_view records = *categories.bytes;
+    std::string kept;
+    kept.reserve(records.size());
+    for (std::size_t at = 0; at < records.size(); at += CategoryRecordLength)
+        if (text::trim(records.substr(at, CategoryRecordLength)) != name)
+            kept.append(records.substr(at, CategoryRecordLength));
+    saveCategories(categories, std::move(kept));
     v_.CatEdit.setText("");
     LoadCategoryList();
     v_.StdList.clear();

@@ -1,10 +1,11 @@
 // "New Item", "Delete Item" and the "Edit Item" box: rename and move.
 #include "catalogue/catalogue.h"
 
-#include "catalogue/catalogue_files.h"
 #include "catalogue/records.h"
 #include "platform/files.h"
 #include "platform/text.h"
+
+#include <algorithm>
 
 namespace catalogue {
 
@@ -12,19 +13,15 @@ namespace {
 
 constexpr const char *NameLimit = "(maximum length of item limited to 30 characters)";
 
-// The first record of `category` (all 30 characters) whose item, trimmed, is `item`
-// trimmed; 0 when there is none.
-std::size_t findItem(const files::RecordFile &items, std::string_view category,
-                     std::string_view item) {
+} // namespace
+
+std::size_t Catalogue::findItem(std::string_view category, std::string_view item) {
+    items_.refresh(path(ItemFile));
     const auto wanted = text::trim(item);
-    for (std::size_t n = 1; n <= items.count(); ++n) {
-        auto record = items.view(n);
-        if (categoryOf(record) == category && text::trim(itemOf(record)) == wanted) return n;
-    }
+    for (const auto n : items_.recordsOf(category))
+        if (text::trim(itemOf(items_.record(n))) == wanted) return n;
     return 0;
 }
-
-} // namespace
 
 void Catalogue::newItem() {
     const std::string category = v_.CatEdit.text();
@@ -37,17 +34,16 @@ void Catalogue::newItem() {
 
     const std::string record = ItemRecord::make(category, answer).bytes();
     v_.StdEdit.setText("");
-    files::RecordFile items(path(ItemFile), ItemRecordLength);
+    items_.refresh(path(ItemFile));
     v_.TmpList.setListIndex(-1);
-    bool present = false;
-    for (std::size_t n = 1; n <= items.count() && !present; ++n)
-        present = items.view(n) == record;
+    const auto &same = items_.recordsOf(categoryOf(record));
+    const bool present = std::any_of(same.begin(), same.end(),
+                                     [&](std::uint32_t n) { return items_.record(n) == record; });
     if (!present) {
-        items.append(record);
-        items.save();
+        items_.append(record);
         ++changes_;
     }
-    LoadItemList();
+    showItems();
     ClearItemEdits();
 }
 
@@ -67,12 +63,15 @@ void Catalogue::deleteItem() {
         return;
     const auto category = text::trim(SelectedCategory);
     const auto item = text::trim(SelectedItem);
-    rewriteWithout(
-        path(ItemFile), path(ItemWorkFile), ItemRecordLength, [&](std::string_view record) {
-            return text::trim(categoryOf(record)) == category && text::trim(itemOf(record)) == item;
-        });
+    items_.refresh(path(ItemFile));
+    std::vector<std::uint32_t> doomed;
+    for (const auto named : items_.categoriesNamed(category))
+        for (const auto n : items_.recordsOf(named))
+            if (text::trim(itemOf(items_.record(n))) == item) doomed.push_back(n);
+    std::sort(doomed.begin(), doomed.end());
+    items_.remove(doomed);
     ++changes_;
-    LoadItemList();
+    showItems();
     ClearItemEdits();
 }
 
@@ -94,14 +93,13 @@ void Catalogue::changeName() {
     // A blank name would leave an item that can be neither opened nor deleted.
     if (text::isBlank(answer)) return;
 
-    files::RecordFile items(path(ItemFile), ItemRecordLength);
-    if (auto n = findItem(items, SelectedCategory, v_.StdEdit.text())) {
-        items.write(n, SelectedCategory + text::fixed30(text::trim(answer)));
-        items.save();
+    if (const auto n = findItem(SelectedCategory, v_.StdEdit.text())) {
+        items_.replace({{static_cast<std::uint32_t>(n),
+                         SelectedCategory + text::fixed30(text::trim(answer))}});
         ++changes_;
     }
     v_.MoveBox.setVisible(false);
-    LoadItemList();
+    showItems();
 }
 
 void Catalogue::cancelEdit() {
@@ -115,14 +113,13 @@ void Catalogue::moveItem() {
     // Without a category to move to, the item stays where it is.
     if (target.empty()) return;
 
-    files::RecordFile items(path(ItemFile), ItemRecordLength);
-    if (auto n = findItem(items, SelectedItemCategory, v_.MoveEd.text())) {
-        items.write(n, text::fixed30(target) + std::string(itemOf(items.view(n))));
-        items.save();
+    if (const auto n = findItem(SelectedItemCategory, v_.MoveEd.text())) {
+        items_.replace({{static_cast<std::uint32_t>(n),
+                         text::fixed30(target) + std::string(itemOf(items_.record(n)))}});
         ++changes_;
     }
     v_.MoveBox.setVisible(false);
-    LoadItemList();
+    showItems();
 }
 
 } // namespace catalogue

@@ -1,35 +1,82 @@
-// The item file's records grouped by category: read once and kept while the file is
-// unchanged on disk, so selecting a category costs what the category holds, not what the
-// catalogue holds.
+// The item file's records held in memory and grouped by category. They are read once and
+// kept while the file is unchanged on disk, and the catalogue's own commands change them
+// in place and save them, so a category click costs what the category holds and a
+// command what it changes plus the one write of the file, not a read and a grouping of
+// the whole catalogue.
 #pragma once
 
 #include "platform/file_stamp.h"
 #include "platform/files.h"
 
 #include <cstdint>
-#include <optional>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace catalogue {
 
 class ItemsByCategory {
   public:
-    // The item file at `path`, read again when it changed on disk or `changes` (the
-    // catalogue's count of its own changes) moved since it was read.
-    const files::RecordFile &file(const std::string &path, unsigned long changes);
+    // Brings the records in step with the item file at `path`. They are kept while the
+    // file's stamp is the one taken before they were read and the file had settled by
+    // then; otherwise the file is read again, and grouped again only when its records
+    // differ from those held. A missing file is created empty.
+    void refresh(const std::string &path);
 
+    std::size_t count() const { return bytes_ ? bytes_->size() / RecordLength : 0; }
+    // Record n, counted from 1 up to count().
+    std::string_view record(std::size_t n) const {
+        return std::string_view(*bytes_).substr((n - 1) * RecordLength, RecordLength);
+    }
     // The record numbers (from 1, in file order) of the records of `category`, all 30
-    // characters compared, of the file last given by file().
+    // characters compared.
     const std::vector<std::uint32_t> &recordsOf(std::string_view category) const;
+    // The categories, as their records hold them, whose name trimmed is `name`.
+    std::vector<std::string_view> categoriesNamed(std::string_view name) const;
+
+    // The changes the catalogue's commands make. Each saves the file atomically, in the
+    // background where the file layer writes so, and changes the records held; a save
+    // that fails at once changes nothing. After a save that failed in the background the
+    // records are read again, as the file's stamp was never taken.
+    void append(std::string_view record);
+    // Puts each record at its number (the numbers differ).
+    void replace(const std::vector<std::pair<std::uint32_t, std::string>> &records);
+    // Removes the records of these numbers, given in ascending order.
+    void remove(const std::vector<std::uint32_t> &numbers);
+
+    // Told after each save was handed to the file layer.
+    std::function<void()> onSaved;
 
   private:
-    std::optional<files::RecordFile> file_;
+    static constexpr std::size_t RecordLength = 60;
+
+    // A buffer for the next version of the records: the one the last change replaced,
+    // when nobody holds it any more, so its memory is used again.
+    std::shared_ptr<std::string> nextBuffer();
+    // Saves `next` as the file's new content and makes it the records held.
+    void save(std::shared_ptr<std::string> next);
+    void regroup();
+    void add(std::string_view category, std::uint32_t n);
+
+    struct TransparentHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
+    };
+
+    std::string path_;
+    std::shared_ptr<std::string> bytes_;    // the records, whole
+    std::shared_ptr<std::string> previous_; // the version before the last change
+    bool exact_ = false;                    // bytes_ is what the file holds, byte for byte
+    bool stamped_ = false;                  // stamp_ was taken before bytes_ was read
     files::FileStamp stamp_;
-    unsigned long changes_ = 0;
-    std::unordered_map<std::string_view, std::vector<std::uint32_t>> byCategory_;
+    std::unordered_map<std::string, std::vector<std::uint32_t>, TransparentHash, std::equal_to<>>
+        byCategory_;
 };
 
 } // namespace catalogue

@@ -1,5 +1,6 @@
 #include "drive/driver.h"
 
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -43,6 +44,10 @@ int Driver::run(std::istream &script) {
             auto words = splitWords(line);
             if (words.empty()) continue;
             execute(words);
+            // Saves written in the background are done before the next command, so the
+            // transcript and the files are those of saves done at once.
+            files::waitForWrites();
+            if (app_ && !app_->ended()) app_->reportFailedWrites();
             out_.flush();
         }
         if (platform_.dialogs.pending() != 0)

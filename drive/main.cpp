@@ -51,6 +51,9 @@ int main(int argc, char **argv) {
     }
     if (!appDir.ends_with('/')) appDir += '/';
     std::ios::sync_with_stdio(false);
+    files::setWritingInBackground(true);
     drive::Driver driver(files::holdFolder(appDir), std::cout);
-    return driver.run(std::cin);
+    const int status = driver.run(std::cin);
+    files::waitForWrites();
+    return status;
 }

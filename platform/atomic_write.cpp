@@ -39,12 +39,6 @@ std::string finalTarget(const std::string &fsPath, const std::string &path) {
 
 } // namespace
 
-void writeAtomic(const std::string &path, std::string_view content) {
-    writeAtomicWith(path, content, [](int fd, const char *data, std::size_t size) {
-        return static_cast<long>(::write(fd, data, size));
-    });
-}
-
 namespace {
 
 // A new file's temporary and the file it replaces, both as the file system names them.
@@ -108,11 +102,8 @@ void syncFolder(const std::string &folder) {
     if (dir.fd >= 0) ::fsync(dir.fd);
 }
 
-} // namespace
-
-void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
-    aboutToChange(path);
-    const auto r = writeTemporary(path, content, write, true);
+// Renames a flushed temporary over its target and makes the rename durable.
+void putInPlace(const Replacement &r, const std::string &path) {
     if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         const int e = errno;
         ::unlink(r.temp.c_str());
@@ -121,15 +112,48 @@ void writeAtomicWith(const std::string &path, std::string_view content, const Wr
     syncFolder(directoryOf(r.target));
 }
 
+long systemWrite(int fd, const char *data, std::size_t size) {
+    return static_cast<long>(::write(fd, data, size));
+}
+
+} // namespace
+
+void writeAtomic(const std::string &path, std::string_view content) {
+    writeAtomicWith(path, content, systemWrite);
+}
+
+void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
+    detail::awaitWrite(path);
+    aboutToChange(path);
+    putInPlace(writeTemporary(path, content, write, true), path);
+}
+
+void writeAtomicKnown(const std::string &path, const SharedBytes &before,
+                      const SharedBytes &content) {
+    detail::awaitWrite(path);
+    detail::aboutToChangeKnown(path, before, content);
+    try {
+        putInPlace(writeTemporary(path, *content, systemWrite, true), path);
+    } catch (...) {
+        // The file was not replaced: the observer must not take `content` for it.
+        aboutToChange(path);
+        throw;
+    }
+}
+
+void detail::replaceFile(const std::string &path, std::string_view content) {
+    putInPlace(writeTemporary(path, content, systemWrite, true), path);
+}
+
 void writeAtomicBatch(const std::vector<FileContent> &writes) {
-    writeAtomicBatchWith(writes, [](int fd, const char *data, std::size_t size) {
-        return static_cast<long>(::write(fd, data, size));
-    });
+    writeAtomicBatchWith(writes, systemWrite);
 }
 
 void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCall &write) {
-    for (const auto &w : writes)
+    for (const auto &w : writes) {
+        detail::awaitWrite(w.path);
         aboutToChange(w.path);
+    }
     std::vector<Replacement> temps;
     temps.reserve(writes.size());
     auto removeTemps = [&](std::size_t from) {

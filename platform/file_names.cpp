@@ -53,6 +53,8 @@ std::string textWithStandIns(std::string_view utf8) {
 } // namespace
 
 std::string holdFolder(const std::string &fileSystemPath) {
+    // The writer thread turns names into the file system's bytes by these folders.
+    waitForWrites();
     for (const auto &f : heldFolders)
         if (f.bytes == fileSystemPath) return f.text;
     heldFolders.push_back({textWithStandIns(fileSystemPath), fileSystemPath});

@@ -1,4 +1,5 @@
 #include "platform/file_stamp.h"
+#include "platform/files_detail.h"
 
 #include <sys/stat.h>
 
@@ -29,12 +30,14 @@ std::int64_t settleNs(const struct stat &st) {
 } // namespace
 
 Stamp stampOf(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return {};
     return stampFrom(st);
 }
 
 FileStamp FileStamp::of(const std::string &path) {
+    detail::awaitWrite(path);
     FileStamp s;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return s;

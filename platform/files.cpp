@@ -20,21 +20,26 @@ using detail::Fd;
 using detail::aboutToChange;
 
 bool exists(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0;
 }
 
 bool isDirectory(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool isFile(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     return ::stat(toFileSystem(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool sameFile(const std::string &a, const std::string &b) {
+    detail::awaitWrite(a);
+    detail::awaitWrite(b);
     struct stat sa, sb;
     return ::stat(toFileSystem(a).c_str(), &sa) == 0 && ::stat(toFileSystem(b).c_str(), &sb) == 0 &&
            sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
@@ -55,6 +60,11 @@ void detail::aboutToChange(const std::string &path) {
     if (changeObserver) changeObserver->beforeChange(path);
 }
 
+void detail::aboutToChangeKnown(const std::string &path, const SharedBytes &before,
+                                const SharedBytes &after) {
+    if (changeObserver) changeObserver->changing(path, before, after);
+}
+
 ObservedChanges::ObservedChanges(ChangeObserver &observer) : previous_(changeObserver) {
     changeObserver = &observer;
 }
@@ -64,6 +74,7 @@ ObservedChanges::~ObservedChanges() {
 }
 
 void ensureExists(const std::string &path) {
+    detail::awaitWrite(path);
     // An existing file is left alone: opening it for writing would fail on a read-only
     // file that can still be read, and its content would then be taken for lost.
     const std::string fsPath = toFileSystem(path);
@@ -84,6 +95,7 @@ void ensureFolder(const std::string &path) {
 }
 
 std::uint64_t length(const std::string &path) {
+    detail::awaitWrite(path);
     struct stat st;
     if (::stat(toFileSystem(path).c_str(), &st) != 0) {
         if (errno == ENOENT) return 0;
@@ -93,17 +105,21 @@ std::uint64_t length(const std::string &path) {
 }
 
 void remove(const std::string &path) {
+    detail::awaitWrite(path);
     aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0) throw errorFromErrno(errno, path);
 }
 
 void removeIfExists(const std::string &path) {
+    detail::awaitWrite(path);
     aboutToChange(path);
     if (::unlink(toFileSystem(path).c_str()) != 0 && errno != ENOENT)
         throw errorFromErrno(errno, path);
 }
 
 void rename(const std::string &from, const std::string &to) {
+    detail::awaitWrite(from);
+    detail::awaitWrite(to);
     aboutToChange(from);
     aboutToChange(to);
     if (::rename(toFileSystem(from).c_str(), toFileSystem(to).c_str()) != 0)
@@ -115,6 +131,7 @@ void copy(const std::string &from, const std::string &to) {
 }
 
 std::string readAll(const std::string &path) {
+    detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
     if (f.fd < 0) {
         if (errno == ENOENT) return {};
@@ -137,7 +154,36 @@ std::string readAll(const std::string &path) {
     return data;
 }
 
+void readAllInto(const std::string &path, std::string &into) {
+    detail::awaitWrite(path);
+    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) {
+        into.clear();
+        if (errno == ENOENT) return;
+        throw errorFromErrno(errno, path);
+    }
+    struct stat st;
+    std::size_t expected = 0;
+    if (::fstat(f.fd, &st) == 0 && st.st_size > 0) expected = static_cast<std::size_t>(st.st_size);
+    // Read straight into the buffer, which keeps its size (so nothing is cleared that is
+    // read over); one byte more than expected tells of a file that grew.
+    std::size_t done = 0;
+    for (;;) {
+        if (into.size() < done + 1) into.resize(std::max(expected + 1, done + 65536));
+        auto n = ::read(f.fd, into.data() + done, into.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            into.clear();
+            throw errorFromErrno(errno, path);
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    into.resize(done);
+}
+
 std::string readStart(const std::string &path, std::size_t size) {
+    detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (f.fd < 0) return {};
     std::string data(size, '\0');

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,9 @@ void rename(const std::string &from, const std::string &to);
 void copy(const std::string &from, const std::string &to);
 
 std::string readAll(const std::string &path); // empty when missing
+// The same into `into`, whose memory is used again: reading a large file a second time
+// then costs no new memory.
+void readAllInto(const std::string &path, std::string &into);
 // The first `size` bytes of a file, fewer when it is shorter; empty when it is missing or
 // cannot be read. A pipe or device is not waited on.
 std::string readStart(const std::string &path, std::size_t size);
@@ -112,6 +116,37 @@ void writeAtomic(const std::string &path, std::string_view content);
 // The same with the low-level write call supplied, so tests can simulate a full disk.
 using WriteCall = std::function<long(int fd, const char *data, std::size_t size)>;
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write);
+
+// A file's bytes shared between their holders without copies.
+using SharedBytes = std::shared_ptr<const std::string>;
+
+// writeAtomic where the caller holds what the file holds now (`before`; null when it does
+// not know): a change observer is told both versions and so need read neither.
+void writeAtomicKnown(const std::string &path, const SharedBytes &before,
+                      const SharedBytes &content);
+
+// writeAtomicKnown done on the file layer's one writer thread, when writing in the
+// background is on, so the command that asks need not wait for the disk; at once
+// otherwise. A later write of the same path replaces one still waiting. Until the write
+// is done, every function here that reads, stamps or changes that path waits for it.
+// A write that fails is kept, with the FileError writeAtomic would have thrown, for
+// takeFailedWrites; the file then is as it was.
+void writeAtomicInBackground(const std::string &path, const SharedBytes &before,
+                             const SharedBytes &content);
+// Off until a program turns it on; a program that does waits for the writes before it
+// ends and reports the failed ones.
+void setWritingInBackground(bool on);
+// Waits until every background write is done.
+void waitForWrites();
+bool writesPending();
+// What a background write of `path` not yet done will write; null when there is none.
+SharedBytes pendingWrite(const std::string &path);
+struct FailedWrite {
+    std::string path;
+    FileError error;
+};
+// The background writes that failed since the last call.
+std::vector<FailedWrite> takeFailedWrites();
 
 // Several files, each replaced atomically as by writeAtomic, forced to disk together:
 // every new file is written first, one flush covers them all, then each is renamed over
@@ -163,6 +198,14 @@ class ChangeObserver {
   public:
     virtual ~ChangeObserver() = default;
     virtual void beforeChange(const std::string &path) = 0;
+    // Told instead by writeAtomicKnown: the file holds `before` (null when unknown) and
+    // will hold `after`.
+    virtual void changing(const std::string &path, const SharedBytes &before,
+                          const SharedBytes &after) {
+        (void)before;
+        (void)after;
+        beforeChange(path);
+    }
 };
 
 // Installs an observer for its own lifetime.
@@ -181,6 +224,12 @@ class ObservedChanges {
 // Opening creates a missing file empty, as random access does. A file of more than
 // MaxRecords records is reported as damaged (BadFileFormat) without being read, and
 // so is never saved over.
+// Reads a record file as RecordFile does into `into`: a missing file is created empty, a
+// file of more than MaxRecords records is reported as damaged, and a partial last record
+// is padded with spaces. Returns whether `into` holds the file's bytes exactly (false
+// when a partial record was padded or cut).
+bool readRecords(const std::string &path, std::size_t recordLength, std::string &into);
+
 class RecordFile {
   public:
     RecordFile(std::string path, std::size_t recordLength);

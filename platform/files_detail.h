@@ -1,7 +1,10 @@
 // What the parts of the file layer share among themselves and nobody else uses.
 #pragma once
 
+#include "platform/files.h"
+
 #include <string>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -24,5 +27,14 @@ inline std::string directoryOf(const std::string &path) {
 
 // Tells the change observer, if one is installed, that `path` is about to change.
 void aboutToChange(const std::string &path);
+// Waits for a background write of `path` that is not done yet.
+void awaitWrite(const std::string &path);
+
+// Replaces the file as writeAtomic does, without telling the change observer.
+void replaceFile(const std::string &path, std::string_view content);
+
+// The same, where the caller holds both versions of the file (see writeAtomicKnown).
+void aboutToChangeKnown(const std::string &path, const SharedBytes &before,
+                        const SharedBytes &after);
 
 } // namespace files::detail

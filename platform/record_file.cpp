@@ -25,21 +25,28 @@ std::size_t recordCount(std::uint64_t bytes, std::size_t recordLength) {
     return whole;
 }
 
-RecordFile::RecordFile(std::string path, std::size_t recordLength)
-    : path_(std::move(path)), recordLength_(recordLength) {
-    ensureExists(path_);
-    const auto size = length(path_);
-    if (size > static_cast<std::uint64_t>(MaxRecords) * recordLength_)
+bool readRecords(const std::string &path, std::size_t recordLength, std::string &into) {
+    ensureExists(path);
+    const auto size = length(path);
+    if (size > static_cast<std::uint64_t>(MaxRecords) * recordLength)
         throw FileError(err::BadFileFormat,
-                        "Bad file format: " + path_ + " is damaged: its " +
+                        "Bad file format: " + path + " is damaged: its " +
                             text::number(static_cast<long long>(size)) +
                             " bytes are far more than a catalogue holds (at most " +
                             text::number(static_cast<long long>(MaxRecords)) +
                             " records). It is left as it is.");
-    data_ = readAll(path_);
+    readAllInto(path, into);
     // A damaged file's partial last record reads as what is there padded with spaces;
     // a fragment too short to count as a record is not one.
-    data_.resize(count() * recordLength_, ' ');
+    const std::size_t whole = recordCount(into.size(), recordLength) * recordLength;
+    const bool exact = whole == into.size();
+    into.resize(whole, ' ');
+    return exact;
+}
+
+RecordFile::RecordFile(std::string path, std::size_t recordLength)
+    : path_(std::move(path)), recordLength_(recordLength) {
+    readRecords(path_, recordLength_, data_);
 }
 
 std::string RecordFile::read(std::size_t n) const {

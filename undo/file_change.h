@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace undo {
@@ -18,7 +20,8 @@ struct FileState {
     std::string bytes;
 
     static FileState read(const std::string &path);
-    std::uint64_t fingerprint() const;
+    std::uint64_t fingerprint() const { return fingerprintOf(exists, bytes); }
+    static std::uint64_t fingerprintOf(bool exists, std::string_view bytes);
     bool operator==(const FileState &) const = default;
 };
 
@@ -28,6 +31,15 @@ class FileChange {
     // `whole` keeps both versions whole, so that either can be put back whatever the
     // file holds by then.
     static FileChange between(std::string path, const FileState &before, const FileState &after,
+                              std::size_t recordLength, bool whole = false);
+    // The same for versions held elsewhere: present with these bytes, or missing; with
+    // their fingerprint when it is known already.
+    struct Version {
+        bool exists;
+        std::string_view bytes;
+        std::optional<std::uint64_t> fingerprint = {};
+    };
+    static FileChange between(std::string path, Version before, Version after,
                               std::size_t recordLength, bool whole = false);
     bool whole() const { return whole_; }
 
@@ -56,6 +68,10 @@ class FileChange {
         std::vector<Piece> pieces;
         std::string kept;
     };
+    // Describes both middles when they differ only in records changed where they stand;
+    // false (and nothing done) otherwise.
+    static bool inPlace(FileChange &c, std::string_view oldMiddle, std::string_view newMiddle,
+                        std::size_t recordLength);
     static FileState rebuild(const Side &target, const FileState &from, std::uint64_t prefix,
                              std::uint64_t suffix);
 

@@ -28,12 +28,38 @@ struct History::Step {
     }
 };
 
-// Keeps what each file held before the command first changed it.
+// Keeps what each file held before the command first changed it, and what it holds after
+// the command when the writer told so: bytes the writer holds are shared, not read again.
 class History::FileWatch : public files::ChangeObserver {
   public:
-    std::map<std::string, FileState> before;
+    struct Seen {
+        FileState read;            // read from the file, when the writer did not tell
+        files::SharedBytes before; // told by the writer
+        files::SharedBytes after;  // told by the writer, and no change came after it
+        FileChange::Version beforeVersion() const {
+            return before ? FileChange::Version{true, *before}
+                          : FileChange::Version{read.exists, read.bytes};
+        }
+    };
+    std::map<std::string, Seen> seen;
+
     void beforeChange(const std::string &path) override {
-        if (!before.count(path)) before.emplace(path, FileState::read(path));
+        auto it = seen.find(path);
+        if (it == seen.end()) it = seen.emplace(path, Seen{FileState::read(path), {}, {}}).first;
+        it->second.after.reset();
+    }
+    void changing(const std::string &path, const files::SharedBytes &before,
+                  const files::SharedBytes &after) override {
+        auto it = seen.find(path);
+        if (it == seen.end()) {
+            Seen s;
+            if (before)
+                s.before = before;
+            else
+                s.read = FileState::read(path);
+            it = seen.emplace(path, std::move(s)).first;
+        }
+        it->second.after = after;
     }
 };
 
@@ -56,11 +82,21 @@ void History::record(const std::string &caption, const std::function<void()> &co
     auto finish = [&] {
         journal_.stop();
         recording_ = false;
-        for (auto &[path, old] : watch.before) {
-            FileState now = FileState::read(path);
-            if (now == old) continue;
+        for (auto &[path, seen] : watch.seen) {
+            FileState read;
+            FileChange::Version now{true, {}};
+            if (seen.after) {
+                now.bytes = *seen.after;
+            } else {
+                read = FileState::read(path);
+                now = {read.exists, read.bytes};
+            }
+            auto old = seen.beforeVersion();
+            if (now.exists == old.exists && now.bytes == old.bytes) continue;
+            if (seen.before && seen.before == lastAfter_.bytes) old.fingerprint = lastAfter_.value;
             step->files.push_back(FileChange::between(path, old, now, rules_.recordLength(path),
                                                       rules_.mirrored(path)));
+            if (seen.after) lastAfter_ = {seen.after, step->files.back().fingerprintAfter()};
         }
         if (step->files.empty() && step->list.empty()) return;
         step->after = screen_.capture();

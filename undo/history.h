@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/files.h"
 #include "undo/file_change.h"
 #include "undo/list_journal.h"
 
@@ -96,6 +97,13 @@ class History {
     FileRules rules_;
     std::deque<std::unique_ptr<Step>> done_;
     std::vector<std::unique_ptr<Step>> undone_;
+    // The fingerprint of the bytes a writer last told as a file's new content: the next
+    // step usually begins from those very bytes and need not fingerprint them again. They
+    // are held, so nobody can reuse their memory for other bytes meanwhile.
+    struct KnownFingerprint {
+        files::SharedBytes bytes;
+        std::uint64_t value = 0;
+    } lastAfter_;
     bool recording_ = false;
     bool applying_ = false;
     std::string endedBecause_;

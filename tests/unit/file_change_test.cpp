@@ -38,6 +38,8 @@ TEST(FileChange, RebuildsBothVersionsExactly) {
         {"append", present(records({1, 2})), present(records({1, 2, 3})), 30},
         {"delete scattered", present(records({1, 2, 3, 2, 4, 2})), present(records({1, 3, 4})), 30},
         {"change in place", present(records({1, 2, 3})), present(records({1, 9, 3})), 30},
+        {"changes in place far apart", present(records({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})),
+         present(records({1, 2, 30, 4, 5, 6, 7, 8, 90, 10})), 30},
         {"reorder", present(records({4, 1, 3, 2})), present(records({1, 2, 3, 4})), 30},
         {"duplicates reordered", present(records({1, 1, 2, 1})), present(records({2, 1, 1})), 30},
         {"a short last record", present(records({1}) + "abc"), present(records({2}) + "ab"), 30},

@@ -47,6 +47,19 @@ void MainScreen::keepInStepWithDisk() {
         watch->onChange = [this] {
             if (!ended_) pickUpChangesOnDisk();
         };
+        // The data folder's directory, read again after any change in it (the list's own
+        // saves included), is read on another thread where the watch has one: a folder of
+        // a hundred thousand files takes tens of milliseconds to read.
+        watch->readAside = [this]() -> platform::FileWatch::Reading {
+            const std::string folder = g.DataPath;
+            if (ended_ || recipes.dataFolderScan().upToDate(folder)) return {};
+            return [this, folder]() -> platform::FileWatch::TakeReading {
+                auto scan = std::make_shared<files::FolderScan>(files::scanFolder(folder));
+                return [this, scan] {
+                    if (!ended_) recipes.dataFolderScan().take(std::move(*scan));
+                };
+            };
+        };
         watchDataFiles();
     }
 }

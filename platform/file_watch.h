@@ -18,6 +18,17 @@ class FileWatch {
     virtual void watch(const std::vector<std::string> &paths) = 0;
     // Called when a watched path may have changed.
     std::function<void()> onChange;
+
+    // What to run on the application's thread to take in a reading made elsewhere.
+    using TakeReading = std::function<void()>;
+    // A reading to make off the application's thread.
+    using Reading = std::function<TakeReading()>;
+    // Optional, asked on the application's thread before each onChange: a reading the
+    // look will need (a large folder's directory) that can be made beforehand on another
+    // thread, or none. The reading touches nothing of the application; what it gives back
+    // runs on the application's thread just before onChange. A watch without threads
+    // never asks, and the look reads what it needs itself.
+    std::function<Reading()> readAside;
 };
 
 // Work done a little later on the application's thread: the save after a burst of

@@ -68,10 +68,13 @@ FolderScan scanFolder(const std::string &folder) {
     return scan;
 }
 
+bool HeldFolderScan::upToDate(const std::string &folder) const {
+    return scan_ && scan_->folder == folder && scan_->stamp.settled() &&
+           FileStamp::of(toFileSystem(folder)) == scan_->stamp;
+}
+
 const FolderScan &HeldFolderScan::current(const std::string &folder) {
-    if (scan_ && scan_->folder == folder && scan_->stamp.settled() &&
-        FileStamp::of(toFileSystem(folder)) == scan_->stamp)
-        return *scan_;
+    if (upToDate(folder)) return *scan_;
     scan_ = scanFolder(folder);
     ++readings_;
     return *scan_;

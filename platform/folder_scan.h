@@ -43,6 +43,8 @@ class HeldFolderScan {
   public:
     // The reading of `folder` as it is now.
     const FolderScan &current(const std::string &folder);
+    // Whether the reading held is that of `folder` as it is now, without reading it.
+    bool upToDate(const std::string &folder) const;
     // A reading made elsewhere (start-up's), used while the folder stays as it was then;
     // gives it back as held.
     const FolderScan &take(FolderScan scan) {

@@ -62,9 +62,47 @@ void QtFileWatch::rearm() {
     if (!missing.isEmpty()) watcher_.addPaths(missing);
 }
 
+QtFileWatch::~QtFileWatch() {
+    // The reading posts its result to this watch: it ends first.
+    if (reading_.joinable()) reading_.join();
+}
+
 void QtFileWatch::notify() {
+    if (readingAside_) {
+        // Looked at once the reading under way is taken in.
+        noticedWhileReading_ = true;
+        return;
+    }
     rearm();
+    if (readAside) {
+        if (auto reading = readAside()) return lookAfterReading(std::move(reading));
+    }
     if (onChange) onChange();
+}
+
+void QtFileWatch::lookAfterReading(FileWatch::Reading reading) {
+    if (reading_.joinable()) reading_.join();
+    readingAside_ = true;
+    reading_ = std::thread([this, reading = std::move(reading)] {
+        FileWatch::TakeReading take;
+        try {
+            take = reading();
+        } catch (...) {
+            // The look reads again itself, and reports what fails there.
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, take = std::move(take)] {
+                readingAside_ = false;
+                if (take) take();
+                if (onChange) onChange();
+                if (noticedWhileReading_) {
+                    noticedWhileReading_ = false;
+                    notify();
+                }
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 QtDeferred::~QtDeferred() {

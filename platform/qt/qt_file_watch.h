@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <map>
+#include <thread>
 
 namespace qtui {
 
@@ -18,17 +19,23 @@ class QtFileWatch : public QObject, public platform::FileWatch {
     Q_OBJECT
   public:
     QtFileWatch();
+    ~QtFileWatch() override;
     void watch(const std::vector<std::string> &paths) override;
 
   private:
     void noticed();
     void rearm();
     void notify();
+    // onChange, after the reading readAside asks for, made on another thread.
+    void lookAfterReading(FileWatch::Reading reading);
 
     QFileSystemWatcher watcher_;
     QTimer settle_; // gathers a burst of notices into one
     QTimer poll_;
     std::vector<std::string> paths_;
+    std::thread reading_; // the reading made aside, if one was made
+    bool readingAside_ = false;
+    bool noticedWhileReading_ = false;
 };
 
 // Deferred calls on single-shot timers of the event loop.

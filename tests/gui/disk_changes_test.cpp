@@ -54,4 +54,32 @@ TEST_F(DiskChangesTest, ListReplacedByRenameIsMergedEachTime) {
     EXPECT_EQ(screen.TmpList.count(), 2);
 }
 
+// The data folder's directory is read on the watch's own thread after a change in it; the
+// recipe view then shows exactly what the folder holds.
+TEST_F(DiskChangesTest, RecipesAddedOrRemovedElsewhereShowInTheRecipeView) {
+    auto &screen = app_->screen();
+    screen.menu.choose("mu_ShowRecipeCollection");
+    const auto waitFor = [&](auto shown) {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 3000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            if (shown()) return true;
+        }
+        return false;
+    };
+    const auto lists = [&](const std::string &name) {
+        for (int i = 0; i < screen.File1.count(); ++i)
+            if (screen.File1.text(i) == name) return true;
+        return false;
+    };
+    const int before = screen.File1.count();
+    files::writeAtomic(dir_ + "Stew.rcp", "A\r\n");
+    ASSERT_TRUE(waitFor([&] { return lists("Stew.rcp"); })) << "the new recipe was not listed";
+    EXPECT_EQ(screen.File1.count(), before + 1);
+    files::remove(dir_ + "Stew.rcp");
+    ASSERT_TRUE(waitFor([&] { return !lists("Stew.rcp"); })) << "the removed recipe stayed";
+    EXPECT_EQ(screen.File1.count(), before);
+}
+
 } // namespace

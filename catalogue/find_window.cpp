@@ -127,13 +127,26 @@ void FindWindow::rebuildIndex() {
         prepared_.reset();
         if (indexCurrent()) return;
     }
-    // Stamped before the read: a change during the read shows as a new stamp.
-    categoriesStamp_ = files::FileStamp::of(catalogue_.path(CategoryFile));
-    itemsStamp_ = files::FileStamp::of(catalogue_.path(ItemFile));
-    index_.build(recordBytes(catalogue_.path(CategoryFile), CategoryRecordLength),
-                 recordBytes(catalogue_.path(ItemFile), ItemRecordLength));
-    indexed_ = true;
+    const std::string categories = catalogue_.path(CategoryFile), items = catalogue_.path(ItemFile);
     indexedChanges_ = catalogue_.changes();
+    indexed_ = true;
+    // A save of the catalogue's own may still be on its way to the disk: what it writes
+    // is what the file will hold, so it is taken from memory rather than waited for. The
+    // index then has no stamps, and is checked against the files at its next use.
+    const auto categoriesSaving = files::pendingWrite(categories);
+    const auto itemsSaving = files::pendingWrite(items);
+    if (categoriesSaving || itemsSaving) {
+        categoriesStamp_ = itemsStamp_ = files::FileStamp();
+        index_.build(categoriesSaving ? *categoriesSaving
+                                      : recordBytes(categories, CategoryRecordLength),
+                     itemsSaving ? *itemsSaving : recordBytes(items, ItemRecordLength));
+        return;
+    }
+    // Stamped before the read: a change during the read shows as a new stamp.
+    categoriesStamp_ = files::FileStamp::of(categories);
+    itemsStamp_ = files::FileStamp::of(items);
+    index_.build(recordBytes(categories, CategoryRecordLength),
+                 recordBytes(items, ItemRecordLength));
 }
 
 const ItemIndex &FindWindow::index() {

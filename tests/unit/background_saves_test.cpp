@@ -124,4 +124,34 @@ TEST_F(BackgroundSaves, TheLastSaveWinsAndReadsWaitForIt) {
     EXPECT_EQ(files::readAll(path), fixtures::items({{"Dairy", "Cream"}}));
 }
 
+TEST_F(BackgroundSaves, TheFindBoxFindsWhatASaveStillUnderWayWillWrite) {
+    // A catalogue large enough that its save takes a while: the search just after the
+    // command likely meets it under way, the one after waiting never does.
+    std::vector<std::pair<std::string, std::string>> many = {{"Dairy", "Milk"}};
+    for (int n = 0; n < 50000; ++n)
+        many.emplace_back("Produce", "Kale " + std::to_string(n));
+    files::writeAtomic(dir + "category.lst", fixtures::categories({"Dairy", "Produce"}));
+    files::writeAtomic(dir + "std_item.lst", fixtures::items(many));
+    startScreen(dir, {});
+    files::setWritingInBackground(true);
+    auto &find = app->FindForm;
+    const auto found = [&](const std::string &typed) {
+        find.FindEd.setText(typed);
+        find.FindEd.raise(ui::Event::Change);
+        std::vector<std::string> texts;
+        for (int i = 0; i < find.FindList.count(); ++i)
+            texts.push_back(find.FindList.text(i));
+        return texts;
+    };
+    app->menu.choose("mu_FindItem");
+    ASSERT_EQ(found("milk"), std::vector<std::string>{"Dairy\xB0 Milk"});
+    addCream();
+    app->menu.choose("mu_FindItem");
+    EXPECT_EQ(found("cream"), std::vector<std::string>{"Dairy\xB0 Cream"});
+    EXPECT_EQ(found("kale 4999").size(), 11u);
+    files::waitForWrites();
+    EXPECT_EQ(found("cream"), std::vector<std::string>{"Dairy\xB0 Cream"});
+    EXPECT_EQ(found("milk"), std::vector<std::string>{"Dairy\xB0 Milk"});
+}
+
 } // namespace

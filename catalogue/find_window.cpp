@@ -42,14 +42,6 @@ FindWindow::FindWindow(platform::Dialogs &dialogs, platform::Forms &forms, Catal
     form.setCaption("Find Item");
     form.setVisible(false);
     form.setBounds(0, 0, 5400, 5700);
-    const ui::Font font;
-    auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
-                     const char *tip) {
-        c.setBounds(l, t, w, h);
-        if (tip) c.setToolTip(tip);
-        c.setFont(font);
-        add(c);
-    };
     place(FindEd, 120, 120, 5040, 315, "Type part of an item's name");
     FindEd.maxLength = 30;
     place(FindLabel, 120, 480, 5040, 255, nullptr);

@@ -63,6 +63,14 @@ void Window::add(Control &control, Control *container) {
     controls_.push_back(&control);
 }
 
+void Window::place(Control &control, Twips left, Twips top, Twips width, Twips height,
+                   const char *tip) {
+    control.setBounds(left, top, width, height);
+    if (tip) control.setToolTip(tip);
+    control.setFont(Font());
+    add(control);
+}
+
 Control *Window::control(const std::string &name) const {
     if (name == "Form") return const_cast<Form *>(&form);
     for (auto *c : controls_)

@@ -30,6 +30,10 @@ class Window {
 
     // Declares a control of the window, standing in `container` when it lies in a frame.
     void add(Control &control, Control *container = nullptr);
+    // Declares a control at its design place (in twips), in the design font, with `tip`
+    // as its tool tip when there is one.
+    void place(Control &control, Twips left, Twips top, Twips width, Twips height,
+               const char *tip = nullptr);
     // A control by name; the window's own name and "Form" name its form.
     Control *control(const std::string &name) const;
     template <typename T> T *find(const std::string &name) const {

@@ -55,14 +55,6 @@ ImportRecipeForm::ImportRecipeForm(platform::Dialogs &dialogs, Services services
     form.setCaption("Import Recipe from Web Page");
     form.setVisible(false);
     form.setBounds(0, 0, 9600, 9000);
-    const ui::Font font;
-    auto place = [&](ui::Control &c, ui::Twips l, ui::Twips t, ui::Twips w, ui::Twips h,
-                     const char *tip) {
-        c.setBounds(l, t, w, h);
-        if (tip) c.setToolTip(tip);
-        c.setFont(font);
-        add(c);
-    };
     place(AddressEd, 120, 120, 6480, 315, "A web address (http or https) or a saved page's file");
     place(BrowseBtn, 6720, 120, 1320, 315, "Choose a saved web page");
     BrowseBtn.setCaption("Choose File...");

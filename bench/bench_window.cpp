@@ -3,7 +3,8 @@
 // and at ten times it. Times, from the input event on the view to the repaint done: a
 // category click, a double-click that adds an item, the recipe view and the item view
 // shown from their menu items, a recipe selected; and start-up to the main window filled
-// (without the title window's two seconds). Prints figures only; nothing is asserted.
+// (without the title window's two seconds, and beyond a title window whose wait takes
+// time). Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -54,17 +56,33 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     // The first window of a process also pays Qt's one-time costs (font database, style,
     // platform plugin, the first text shaped); later windows show what a start-up costs
     // the application itself. Both are reported, apart.
+    // The application is closed after the timing: closing is no part of a start-up.
     bench::Timings firstStart, laterStarts;
     for (int i = 0; i < 5; ++i) {
+        std::optional<gui::Application> app;
         (i == 0 && column == 0 ? firstStart : laterStarts).time([&] {
-            gui::Application app(folder, &clock);
-            app.start();
+            app.emplace(folder, &clock);
+            app->start();
             settle();
         });
     }
     if (column == 0)
         table.set("start-up, first window of the process", column, firstStart.summary());
     table.set("start-up to the main window filled", column, laterStarts.summary());
+    // What a user waits for once the title window's time is up.
+    bench::Timings beyondTitle;
+    for (int i = 0; i < 4; ++i) {
+        bench::TitleWaitClock titleClock;
+        std::optional<gui::Application> app;
+        beyondTitle.time([&] {
+            app.emplace(folder, &titleClock);
+            app->start();
+            settle();
+        });
+        beyondTitle.wall.back() -= titleClock.waitedWall;
+        beyondTitle.cpu.back() -= titleClock.waitedCpu;
+    }
+    table.set("start-up beyond the title window's wait", column, beyondTitle.summary());
 
     gui::Application app(folder, &clock);
     app.start();

@@ -1,10 +1,10 @@
 // Start-up and shutdown of the main window.
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
+#include "app/startup_reading.h"
 #include "catalogue/data_setup.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/folder_scan.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
 #include "settings/moved_paths.h"
@@ -70,15 +70,12 @@ void MainScreen::Form_Load() {
         files::ensureFolder(g.DataPath + "webpages/");
     } catch (const files::FileError &) {
     }
-    // Recipes and lists an earlier version named in Windows-1252 bytes take their UTF-8
-    // names, so they are listed and found under the names they were given. The folder is
-    // read once for that, and the recipe list is made from the same reading when the
-    // folder has not changed by the time it is first shown.
-    guard([&] {
-        auto scan = files::scanFolder(g.DataPath);
-        if (files::renameWindows1252Names(scan, {"*.rcp", "*.txt", "*.gcl"}) == 0)
-            recipes.takeFolderScan(std::move(scan));
-    });
+    g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
+    g.CurrentListName = "My Shopping List";
+    // The data folder's directory (old names renamed, the recipe list made from it) and
+    // today's list are read on threads of their own while the title window is up. The
+    // recipe list is given from that reading while the folder stays as it was read.
+    StartupReading reading(g.DataPath, g.CurrentListFile);
 
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.
@@ -86,6 +83,9 @@ void MainScreen::Form_Load() {
     const double start = clock.elapsedSeconds();
     while (clock.elapsedSeconds() - start <= 2.0)
         clock.pumpEvents();
+    guard([&] {
+        if (auto folder = reading.folder()) recipes.takeFolderScan(std::move(*folder));
+    });
     platform_.forms.close(GC_QM_Splash);
     form.setVisible(true);
 
@@ -93,9 +93,7 @@ void MainScreen::Form_Load() {
     StatusBar1.setPanelText(3, dateText(clock.today()));
     guard([&] { catalogue.LoadCategoryList(); });
 
-    g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
-    g.CurrentListName = "My Shopping List";
-    guard([&] { today.LoadListFile(); });
+    guard([&] { today.LoadListFile(reading.list()); });
     CatEdit.setText("");
     StdEdit.setText("");
 

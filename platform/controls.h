@@ -262,6 +262,17 @@ class ListBox : public Control {
     int addItem(std::string text, bool ticked = false);
     // Adds many at once: into an empty sorted list this sorts once instead of inserting.
     void addItems(std::vector<Entry> entries);
+    // Entries made ready to fill a list: their duplicate test's table built and their
+    // order checked. Made by prepareFilling, which touches no list, so on any thread.
+    struct Filling {
+        std::vector<Entry> entries;
+        TrimmedCounts counts;
+        bool inOrder = true;
+    };
+    static Filling prepareFilling(std::vector<Entry> entries);
+    // addItems with the work prepareFilling did already: an empty list takes the entries
+    // and their table as they are.
+    void addItems(Filling filling);
     void insertItem(int index, std::string text, bool ticked = false);
     void removeItem(int index);
     void clear();

@@ -139,19 +139,36 @@ void RecipeListing::takeScan(files::FolderScan scan) {
     listFrom(folder_.take(std::move(scan)));
 }
 
+RecipeListing::Prepared RecipeListing::prepare(files::FolderScan scan) {
+    Prepared prepared;
+    prepared.entries = recipeEntries(scan);
+    prepared.names = recipeFileNames(scan);
+    prepared.scan = std::move(scan);
+    return prepared;
+}
+
+void RecipeListing::takePrepared(Prepared prepared) {
+    listFrom(folder_.take(std::move(prepared.scan)), std::move(prepared.entries),
+             [&] { return std::move(prepared.names); });
+}
+
 void RecipeListing::listFrom(const files::FolderScan &scan) {
+    listFrom(scan, recipeEntries(scan), [&] { return recipeFileNames(scan); });
+}
+
+void RecipeListing::listFrom(const files::FolderScan &scan, std::optional<std::string> entries,
+                             const std::function<std::vector<std::string>()> &names) {
     reading_ = folder_.readings();
     // The same recipe files read again, in the same order, give the same names: most new
     // readings come from a change to some other file of the folder.
-    auto entries = recipeEntries(scan);
     linked_ = !entries;
     if (listed_ && scan.folder == folderPath_ && entries && entriesKnown_ && *entries == entries_) {
         stamp_ = scan.stamp;
         return;
     }
     entriesKnown_ = entries.has_value();
-    entries_ = entries.value_or(std::string());
-    hold(recipeFileNames(scan), scan.stamp, scan.folder);
+    entries_ = std::move(entries).value_or(std::string());
+    hold(names(), scan.stamp, scan.folder);
 }
 
 void RecipeListing::hold(std::vector<std::string> names, const files::FileStamp &stamp,

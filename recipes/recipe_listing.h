@@ -8,6 +8,7 @@
 #include "platform/file_stamp.h"
 #include "platform/folder_scan.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,16 @@ class RecipeListing {
     // A reading of `scan.folder` made for another purpose (start-up's): the listing is
     // made from it now, and given while the folder stays as it was read.
     void takeScan(files::FolderScan scan);
+    // A reading with the listing made from it already, by prepare, which touches no
+    // listing, so on any thread (start-up's, while the title window is up).
+    struct Prepared {
+        files::FolderScan scan;
+        std::optional<std::string> entries; // as recipeEntries gives them
+        std::vector<std::string> names;
+    };
+    static Prepared prepare(files::FolderScan scan);
+    // takeScan with the work prepare did already.
+    void takePrepared(Prepared prepared);
     // The reading of the folder the listing is made from, for other uses of the same
     // folder: one reading serves them all.
     files::HeldFolderScan &folderScan() { return folder_; }
@@ -56,6 +67,9 @@ class RecipeListing {
               const std::string &folder);
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
+    // listFrom with the reading's recipe entries, and its names made when they are needed.
+    void listFrom(const files::FolderScan &scan, std::optional<std::string> entries,
+                  const std::function<std::vector<std::string>()> &names);
 
     files::HeldFolderScan folder_;
     unsigned long reading_ = 0; // of folder_, that names_ was made from

@@ -31,20 +31,43 @@ std::size_t lineFeeds(std::string_view bytes) {
 
 } // namespace
 
-void TodayList::LoadListFile() {
-    files::ensureExists(f_.CurrentListFile);
-    std::string content = files::readAll(f_.CurrentListFile);
-    stamp_ = files::stampOf(f_.CurrentListFile);
+ListFileReading readListFile(const std::string &path) {
+    ListFileReading reading;
+    reading.path = path;
+    // Stamped before the reading: a change made while it is read shows as a moved stamp.
+    reading.fileStamp = files::FileStamp::of(path);
+    reading.stamp = files::stampOf(path);
+    reading.content = files::readAll(path);
     // The entries are copied straight out of the file's bytes, and the bytes themselves
     // are kept as the base of a later merge: no line is copied twice.
     std::vector<ui::ListBox::Entry> entries;
-    entries.reserve(lineFeeds(content) + 1);
-    forEachListLine(content, [&entries](std::string_view text, bool ticked) {
+    entries.reserve(lineFeeds(reading.content) + 1);
+    forEachListLine(reading.content, [&entries](std::string_view text, bool ticked) {
         entries.push_back({std::string(text), ticked});
     });
-    setBaseBytes(std::move(content));
+    reading.filling = ui::ListBox::prepareFilling(std::move(entries));
+    return reading;
+}
+
+void TodayList::LoadListFile() {
+    files::ensureExists(f_.CurrentListFile);
+    takeReading(readListFile(f_.CurrentListFile));
+}
+
+void TodayList::LoadListFile(std::optional<ListFileReading> aside) {
+    const std::string &path = f_.CurrentListFile;
+    if (aside && aside->path == path && aside->fileStamp.settled() &&
+        files::FileStamp::of(path) == aside->fileStamp)
+        takeReading(std::move(*aside));
+    else
+        LoadListFile();
+}
+
+void TodayList::takeReading(ListFileReading reading) {
+    stamp_ = reading.stamp;
+    setBaseBytes(std::move(reading.content));
     showing_ = true;
-    v_.TmpList.addItems(std::move(entries));
+    v_.TmpList.addItems(std::move(reading.filling));
     showing_ = false;
     unsaved_ = false;
     ShowListCount();

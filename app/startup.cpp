@@ -72,15 +72,18 @@ void MainScreen::Form_Load() {
     }
     g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
     g.CurrentListName = "My Shopping List";
-    // The data folder's directory (old names renamed, the recipe list made from it) and
-    // today's list are read on threads of their own while the title window is up. The
-    // recipe list is given from that reading while the folder stays as it was read.
-    StartupReading reading(g.DataPath, g.CurrentListFile);
-
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.
     auto &clock = platform_.clock;
     const double start = clock.elapsedSeconds();
+    // Meanwhile the data folder's directory (old names renamed, the recipe list made from
+    // it) and today's list are read on threads of their own. The recipe list is given
+    // from that reading while the folder stays as it was read.
+    StartupReading reading(g.DataPath, g.CurrentListFile);
+    // Watching a folder of many thousands of files costs the system a pass over them: it
+    // is paid while the title window is up. A notice before start-up has read everything
+    // does no harm: what is read below is what is on disk, and later looks compare with it.
+    watchDataFiles();
     while (clock.elapsedSeconds() - start <= 2.0)
         clock.pumpEvents();
     guard([&] {

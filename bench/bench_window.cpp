@@ -73,14 +73,11 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     bench::Timings beyondTitle;
     for (int i = 0; i < 4; ++i) {
         bench::TitleWaitClock titleClock;
-        std::optional<gui::Application> app;
-        beyondTitle.time([&] {
-            app.emplace(folder, &titleClock);
-            app->start();
-            settle();
-        });
-        beyondTitle.wall.back() -= titleClock.waitedWall;
-        beyondTitle.cpu.back() -= titleClock.waitedCpu;
+        gui::Application app(folder, &titleClock);
+        app.start();
+        settle();
+        beyondTitle.cpu.push_back(bench::threadCpuMilliseconds() - titleClock.waitEndedCpu);
+        beyondTitle.wall.push_back(bench::millisecondsSince(titleClock.waitEnded));
     }
     table.set("start-up beyond the title window's wait", column, beyondTitle.summary());
 

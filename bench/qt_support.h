@@ -24,9 +24,9 @@ class NoWaitClock : public platform::Clock {
 };
 
 // The title window's wait takes time on the wall clock, as in a real start-up, but a tenth
-// of it: its two seconds pass in 0.2 s. The time the window's thread spends in the wait,
-// on the wall clock and in processor time, is counted apart, so a start-up can be timed
-// beyond it: what start-up does on other threads meanwhile is ready when the wait ends.
+// of it: its two seconds pass in 0.2 s. The clock notes when the wait last gave the window
+// system its turn, on the wall clock and in processor time, so a start-up can be timed
+// from the end of the wait: what start-up does meanwhile is done when the wait ends.
 class TitleWaitClock : public platform::Clock {
   public:
     platform::Date today() override { return {3, 7, 2026}; }
@@ -34,15 +34,13 @@ class TitleWaitClock : public platform::Clock {
         return 10 * std::chrono::duration<double>(bench::Clock::now() - started_).count();
     }
     void pumpEvents() override {
-        const auto t0 = bench::Clock::now();
-        const double c0 = threadCpuMilliseconds();
         QCoreApplication::processEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        waitedCpu += threadCpuMilliseconds() - c0;
-        waitedWall += millisecondsSince(t0);
+        waitEnded = bench::Clock::now();
+        waitEndedCpu = threadCpuMilliseconds();
     }
-    // Milliseconds spent in the wait so far.
-    double waitedWall = 0, waitedCpu = 0;
+    bench::Clock::time_point waitEnded;
+    double waitEndedCpu = 0;
 
   private:
     bench::Clock::time_point started_ = bench::Clock::now();

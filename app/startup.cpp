@@ -3,6 +3,7 @@
 #include "app/recipe_view.h"
 #include "app/startup_reading.h"
 #include "catalogue/data_setup.h"
+#include "catalogue/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/text.h"
@@ -77,9 +78,9 @@ void MainScreen::Form_Load() {
     auto &clock = platform_.clock;
     const double start = clock.elapsedSeconds();
     // Meanwhile the data folder's directory (old names renamed, the recipe list made from
-    // it) and today's list are read on threads of their own. The recipe list is given
-    // from that reading while the folder stays as it was read.
-    StartupReading reading(g.DataPath, g.CurrentListFile);
+    // it), today's list and the catalogue's items are read on threads of their own. Each
+    // reading is used while its file or folder stays as it was read.
+    StartupReading reading(g.DataPath, g.CurrentListFile, catalogue.path(catalogue::ItemFile));
     // Watching a folder of many thousands of files costs the system a pass over them: it
     // is paid while the title window is up. A notice before start-up has read everything
     // does no harm: what is read below is what is on disk, and later looks compare with it.
@@ -95,6 +96,7 @@ void MainScreen::Form_Load() {
     form.setCaption(g.HostName + " presents - Grocella! 3.2");
     StatusBar1.setPanelText(3, dateText(clock.today()));
     guard([&] { catalogue.LoadCategoryList(); });
+    if (auto items = reading.items()) catalogue.takeItemReading(std::move(*items));
 
     guard([&] { today.LoadListFile(reading.list()); });
     CatEdit.setText("");

@@ -1,5 +1,6 @@
 #include "app/startup_reading.h"
 
+#include "platform/files.h"
 #include "platform/folder_scan.h"
 
 #include <system_error>
@@ -18,7 +19,8 @@ template <typename Work> auto aside(const Work &work) {
 
 } // namespace
 
-StartupReading::StartupReading(const std::string &dataFolder, const std::string &listFile)
+StartupReading::StartupReading(const std::string &dataFolder, const std::string &listFile,
+                               const std::string &itemFile)
     : folder_(aside([dataFolder]() -> std::optional<recipes::RecipeListing::Prepared> {
           // Recipes and lists an earlier version named in Windows-1252 bytes take their
           // UTF-8 names, so they are listed and found under the names they were given.
@@ -27,7 +29,12 @@ StartupReading::StartupReading(const std::string &dataFolder, const std::string 
               return std::nullopt;
           return recipes::RecipeListing::prepare(std::move(scan));
       })),
-      list_(aside([listFile] { return shopping_list::readListFile(listFile); })) {}
+      list_(aside([listFile] { return shopping_list::readListFile(listFile); })),
+      items_(aside([itemFile]() -> std::optional<catalogue::ItemsByCategory::Reading> {
+          // A missing file is made where start-up reports a failure to make it.
+          if (!files::exists(itemFile)) return std::nullopt;
+          return catalogue::ItemsByCategory::read(itemFile);
+      })) {}
 
 std::optional<recipes::RecipeListing::Prepared> StartupReading::folder() {
     return folder_.get();
@@ -36,6 +43,14 @@ std::optional<recipes::RecipeListing::Prepared> StartupReading::folder() {
 std::optional<shopping_list::ListFileReading> StartupReading::list() {
     try {
         return list_.get();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::optional<catalogue::ItemsByCategory::Reading> StartupReading::items() {
+    try {
+        return items_.get();
     } catch (...) {
         return std::nullopt;
     }

@@ -2,9 +2,9 @@
 // at the usual size (500 categories, 30,000 items, a 20,000-entry list, 5,000 recipes)
 // and at ten times it. Times, from the input event on the view to the repaint done: a
 // category click, a double-click that adds an item, the recipe view and the item view
-// shown from their menu items, a recipe selected; and start-up to the main window filled
+// shown from their menu items, a recipe selected; start-up to the main window filled
 // (without the title window's two seconds, and beyond a title window whose wait takes
-// time). Prints figures only; nothing is asserted.
+// time), and the first category click after it. Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
@@ -69,8 +69,9 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     if (column == 0)
         table.set("start-up, first window of the process", column, firstStart.summary());
     table.set("start-up to the main window filled", column, laterStarts.summary());
-    // What a user waits for once the title window's time is up.
-    bench::Timings beyondTitle;
+    // What a user waits for once the title window's time is up, and then for the first
+    // category clicked.
+    bench::Timings beyondTitle, firstClick;
     for (int i = 0; i < 4; ++i) {
         bench::TitleWaitClock titleClock;
         gui::Application app(folder, &titleClock);
@@ -78,8 +79,15 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         settle();
         beyondTitle.cpu.push_back(bench::threadCpuMilliseconds() - titleClock.waitEndedCpu);
         beyondTitle.wall.push_back(bench::millisecondsSince(titleClock.waitEnded));
+        auto *categories = app.window().findChild<QListView *>("CatList");
+        const QPoint at = rowCentre(categories, 7 * i);
+        firstClick.time([&] {
+            click(categories, at);
+            settle();
+        });
     }
     table.set("start-up beyond the title window's wait", column, beyondTitle.summary());
+    table.set("first category click after start-up", column, firstClick.summary(), "< 16 ms");
 
     gui::Application app(folder, &clock);
     app.start();

@@ -5,6 +5,10 @@
 
 #include "platform/files.h"
 
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +21,18 @@ struct ListLine {
     bool operator==(const ListLine &) const = default;
 };
 
+// A line of a list whose text is held elsewhere (in a file's bytes, in a list box).
+struct LineView {
+    std::string_view text;
+    bool ticked = false;
+    bool operator==(const LineView &) const = default;
+};
+
 // The lines of a list file: a leading "*" marks a ticked entry.
 std::vector<ListLine> parseListLines(std::string_view content);
+// The same lines as views into `content`.
+std::vector<LineView> lineViews(std::string_view content);
+std::vector<LineView> lineViews(const std::vector<ListLine> &lines);
 // Calls `visit(text, ticked)` for each line as parseListLines reads it, the text a view
 // into `content`.
 template <typename Visit> void forEachListLine(std::string_view content, Visit visit) {
@@ -49,5 +63,29 @@ bool readsBack(std::string_view text, bool ticked);
 std::vector<ListLine> mergeLists(const std::vector<ListLine> &base,
                                  const std::vector<ListLine> &ours,
                                  const std::vector<ListLine> &theirs);
+// The same over views; `fromOurs`, when given, is set to the number of entries of the
+// result that follow `ours` (the rest are those only `theirs` has).
+std::vector<ListLine> mergeLists(std::span<const LineView> base, std::span<const LineView> ours,
+                                 std::span<const LineView> theirs, std::size_t *fromOurs = nullptr);
+
+// mergeLists' result, worked out on the part of the three lists between the entries they
+// all begin with and the entries they all end with: when another copy changed a few
+// entries of a long list, the merge costs what changed, not what stayed.
+struct MergeWindow {
+    std::size_t first = 0;          // the entries all three begin with
+    std::size_t oursEnd = 0;        // where the entries all three end with begin in ours
+    std::size_t theirsEnd = 0;      // ... and in theirs
+    std::vector<ListLine> inWindow; // what ours' entries [first, oursEnd) become
+    std::vector<ListLine> appended; // the entries only theirs has, after ours' last one
+};
+// Nothing when the window's result could differ from mergeLists' over the whole lists:
+// when a text whose number of entries differs between the three windows also stands among
+// the entries they end with (the k-th equal entry would then match another one).
+// `countInOurs`, when given, tells how many entries of ours have a trimmed text (a hashed
+// count spares looking through the entries the lists end with).
+std::optional<MergeWindow>
+mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
+            std::span<const LineView> theirs,
+            const std::function<std::optional<std::size_t>(std::string_view)> &countInOurs = {});
 
 } // namespace shopping_list

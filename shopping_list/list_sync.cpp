@@ -31,9 +31,38 @@ void TodayList::writeListFile() {
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     // A file that is missing now was cleared here or is being replaced: this copy's list
     // is written as it is. One changed by another copy is merged in first.
-    if (onDisk.exists && onDisk != stamp_)
-        showLines(mergeLists(base(), lines(), parseListLines(files::readAll(f_.CurrentListFile))));
+    if (onDisk.exists && onDisk != stamp_) {
+        const std::string theirs = files::readAll(f_.CurrentListFile);
+        mergeIntoList(lineViews(theirs));
+    }
     writeLines();
+}
+
+bool TodayList::mergeIntoList(const std::vector<LineView> &theirs) {
+    std::vector<LineView> ours;
+    ours.reserve(v_.TmpList.entries().size());
+    for (const auto &e : v_.TmpList.entries())
+        ours.push_back({e.text, e.ticked});
+    const auto &base = baseViews();
+    // Another copy usually changed a few entries of the list: only those are merged and
+    // put in their place, and the rest of the list stays as it is shown. A list in its
+    // sorted order takes them where a refill would sort them; one with an entry moved to
+    // the top is refilled, which sorts it.
+    std::optional<MergeWindow> window;
+    if (v_.TmpList.inOrder())
+        window = mergeWindow(base, ours, theirs, [this](std::string_view text) {
+            return v_.TmpList.countTrimmed(text);
+        });
+    if (window) {
+        showWindow(std::move(*window));
+    } else {
+        showLines(mergeLists(base, ours, theirs));
+    }
+    const auto &shown = v_.TmpList.entries();
+    return std::equal(shown.begin(), shown.end(), theirs.begin(), theirs.end(),
+                      [](const ui::ListBox::Entry &e, const LineView &t) {
+                          return e.ticked == t.ticked && e.text == t.text;
+                      });
 }
 
 void TodayList::writeLines() {
@@ -78,16 +107,16 @@ void TodayList::writeLines() {
 bool TodayList::pickUpChangesOnDisk() {
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     if (!onDisk.exists || onDisk == stamp_) return false;
-    auto theirs = parseListLines(files::readAll(f_.CurrentListFile));
-    if (theirs == base()) { // touched, not changed
+    std::string theirs = files::readAll(f_.CurrentListFile);
+    const bool sameBytes = baseInBytes_ && theirs == baseBytes_;
+    auto theirLines = sameBytes ? std::vector<LineView>{} : lineViews(theirs);
+    if (sameBytes || theirLines == baseViews()) { // touched, not changed
         stamp_ = onDisk;
         return false;
     }
-    showLines(mergeLists(base(), lines(), theirs));
-    auto merged = lines();
-    if (merged == theirs) { // nothing of this copy's own to add: the file stays untouched
+    if (mergeIntoList(theirLines)) { // nothing of this copy's own to add: the file stays untouched
         stamp_ = onDisk;
-        setBase(std::move(merged));
+        setBaseBytes(std::move(theirs), std::move(theirLines));
         unsaved_ = false;
     } else {
         writeLines();
@@ -112,25 +141,61 @@ void TodayList::mergeFrom(const std::string &path) {
     writeLines();
 }
 
-const std::vector<ListLine> &TodayList::base() {
-    if (baseInBytes_) {
-        base_ = parseListLines(baseBytes_);
-        baseBytes_ = {};
-        baseInBytes_ = false;
+const std::vector<LineView> &TodayList::baseViews() {
+    if (!baseViewsMade_) {
+        baseViews_ = baseInBytes_ ? lineViews(baseBytes_) : lineViews(base_);
+        baseViewsMade_ = true;
     }
-    return base_;
+    return baseViews_;
 }
 
 void TodayList::setBase(std::vector<ListLine> lines) {
     base_ = std::move(lines);
     baseBytes_ = {};
     baseInBytes_ = false;
+    baseViews_.clear();
+    baseViewsMade_ = false;
 }
 
-void TodayList::setBaseBytes(std::string bytes) {
+void TodayList::setBaseBytes(std::string bytes, std::vector<LineView> views) {
     base_ = {};
+    const char *const was = bytes.data();
     baseBytes_ = std::move(bytes);
     baseInBytes_ = true;
+    // Views into the bytes stay good when the move kept their buffer (a short text is
+    // copied instead), and then need not be made again.
+    baseViewsMade_ = !views.empty() && baseBytes_.data() == was;
+    baseViews_ = baseViewsMade_ ? std::move(views) : std::vector<LineView>{};
+}
+
+void TodayList::showWindow(MergeWindow window) {
+    const auto toEntries = [](std::vector<ListLine> &lines) {
+        std::vector<ui::ListBox::Entry> entries;
+        entries.reserve(lines.size());
+        for (auto &l : lines)
+            entries.push_back({std::move(l.text), l.ticked});
+        return entries;
+    };
+    auto &list = v_.TmpList;
+    const bool hadCurrent = list.listIndex() >= 0;
+    const std::string current(text::trim(list.currentText()));
+    showing_ = true;
+    list.replaceRange(static_cast<int>(window.first),
+                      static_cast<int>(window.oursEnd - window.first), toEntries(window.inWindow));
+    list.addItems(toEntries(window.appended));
+    // A current entry the merge replaced is found again by its text, as after a refill.
+    if (hadCurrent && list.listIndex() < 0) selectByText(current);
+    showing_ = false;
+    ShowListCount();
+}
+
+void TodayList::selectByText(const std::string &trimmed) {
+    if (trimmed.empty()) return;
+    for (int i = 0; i < v_.TmpList.count(); ++i)
+        if (text::trim(v_.TmpList.text(i)) == trimmed) {
+            v_.TmpList.setListIndex(i);
+            return;
+        }
 }
 
 void TodayList::showLines(const std::vector<ListLine> &lines) {
@@ -142,13 +207,7 @@ void TodayList::showLines(const std::vector<ListLine> &lines) {
     showing_ = true;
     v_.TmpList.clear();
     v_.TmpList.addItems(std::move(entries));
-    if (!current.empty()) {
-        for (int i = 0; i < v_.TmpList.count(); ++i)
-            if (text::trim(v_.TmpList.text(i)) == current) {
-                v_.TmpList.setListIndex(i);
-                break;
-            }
-    }
+    selectByText(current);
     showing_ = false;
     ShowListCount();
 }

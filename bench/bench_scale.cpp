@@ -9,9 +9,11 @@
 #include "bench/data_folder.h"
 #include "bench/support.h"
 #include "platform/files.h"
+#include "platform/folder_scan.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -261,7 +263,7 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     // the order it shows it, as this one does. Another program appends an entry at the end
     // of the file instead: the merged list is shown in order and written back.
     const std::string listFile = folder + "My Shopping List.gcl";
-    bench::Timings added, ticked, appended;
+    bench::Timings added, ticked, noticed, appended;
     for (int run = 0; run < 5; ++run) {
         screen.TmpList.clear();
         screen.today.LoadListFile();
@@ -278,12 +280,21 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         tick.ticked = !tick.ticked;
         files::writeAtomic(listFile, shopping_list::formatListLines(lines));
         ticked.time([&] { screen.today.pickUpChangesOnDisk(); });
+        // The same as the window's notice of the change takes it, with all it looks at: the
+        // notice comes once the folder has settled, after the data folder's directory was
+        // read on another thread.
+        tick.ticked = !tick.ticked;
+        files::writeAtomic(listFile, shopping_list::formatListLines(lines));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        screen.recipes.dataFolderScan().take(files::scanFolder(screen.g.DataPath));
+        noticed.time([&] { screen.pickUpChangesOnDisk(); });
         files::writeAtomic(listFile, files::readAll(listFile) + "*Bakery\xB0 Bench bun " +
                                          std::to_string(run) + "\r\n");
         appended.time([&] { screen.today.pickUpChangesOnDisk(); });
     }
     table.set("list changed by another copy: entry added", column, added.summary(), "< 16 ms");
     table.set("list changed by another copy: entry ticked", column, ticked.summary(), "< 16 ms");
+    table.set("  the same, the window's notice", column, noticed.summary(), "< 16 ms");
     table.set("list appended to by another program (and saved)", column, appended.summary(),
               "< 100 ms");
 

@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-bool lessNoCase(const std::string &a, const std::string &b) {
+bool lessNoCase(std::string_view a, std::string_view b) {
     return text::compareNoCase(a, b) < 0;
 }
 
@@ -64,15 +64,17 @@ std::string ListBox::currentText() const {
     return listIndex_ < 0 ? std::string() : text(listIndex_);
 }
 
+int ListBox::placeFor(std::string_view t) const {
+    if (!sorted_ || shown_) return count();
+    return static_cast<int>(
+        std::upper_bound(entries_.begin(), entries_.end(), t,
+                         [](std::string_view v, const Entry &e) { return lessNoCase(v, e.text); }) -
+        entries_.begin());
+}
+
 int ListBox::addItem(std::string t, bool tick) {
     takeShownEntries();
-    int at = count();
-    if (sorted_) {
-        auto pos = std::upper_bound(
-            entries_.begin(), entries_.end(), t,
-            [](const std::string &v, const Entry &e) { return lessNoCase(v, e.text); });
-        at = static_cast<int>(pos - entries_.begin());
-    }
+    const int at = placeFor(t);
     insertItem(at, std::move(t), tick);
     return at;
 }

@@ -261,6 +261,8 @@ class ListBox : public Control {
 
     // Adds at the sorted place (after equal entries) or at the end; returns the index.
     int addItem(std::string text, bool ticked = false);
+    // Where addItem would put an entry of this text now.
+    int placeFor(std::string_view text) const;
     // Adds many at once, each where addItem would put it: into an empty sorted list this
     // sorts once instead of inserting, and into a filled one it moves the entries there
     // once instead of once for each added.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <unordered_map>
@@ -160,10 +161,10 @@ std::vector<ListLine> mergeLists(std::span<const LineView> base, std::span<const
     return result;
 }
 
-std::optional<MergeWindow>
-mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
-            std::span<const LineView> theirs,
-            const std::function<std::optional<std::size_t>(std::string_view)> &countInOurs) {
+std::optional<MergeWindow> mergeWindow(std::span<const LineView> base,
+                                       std::span<const LineView> ours,
+                                       std::span<const LineView> theirs,
+                                       const CountInOurs &countInOurs) {
     const std::size_t shortest = std::min({base.size(), ours.size(), theirs.size()});
     std::size_t first = 0;
     while (first < shortest && base[first] == ours[first] && ours[first] == theirs[first])
@@ -175,15 +176,21 @@ mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
     while (last < shortest - first && fromEnd(base, last) == fromEnd(ours, last) &&
            fromEnd(ours, last) == fromEnd(theirs, last))
         ++last;
-    const std::array<std::span<const LineView>, 3> windows = {
-        base.subspan(first, base.size() - first - last),
-        ours.subspan(first, ours.size() - first - last),
-        theirs.subspan(first, theirs.size() - first - last)};
+    return mergeBetween(first,
+                        {base.subspan(first, base.size() - first - last),
+                         ours.subspan(first, ours.size() - first - last),
+                         theirs.subspan(first, theirs.size() - first - last)},
+                        ours.subspan(ours.size() - last), countInOurs);
+}
 
+std::optional<MergeWindow> mergeBetween(std::size_t first,
+                                        const std::array<std::span<const LineView>, 3> &windows,
+                                        std::span<const LineView> after,
+                                        const CountInOurs &countInOurs) {
     // Entries the lists begin with shift every later equal entry alike in all three, so
     // they never change a match. The entries they end with do, when the windows hold a
     // different number of entries of their text.
-    if (last > 0) {
+    if (!after.empty()) {
         std::unordered_map<std::string_view, std::array<std::size_t, 3>> counts;
         for (std::size_t l = 0; l < 3; ++l)
             for (const auto &line : windows[l])
@@ -196,14 +203,14 @@ mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
             uneven.insert(text);
         }
         if (!uneven.empty())
-            for (const auto &line : ours.subspan(ours.size() - last))
+            for (const auto &line : after)
                 if (uneven.count(text::trim(line.text))) return std::nullopt;
     }
 
     MergeWindow w;
     w.first = first;
-    w.oursEnd = ours.size() - last;
-    w.theirsEnd = theirs.size() - last;
+    w.oursEnd = first + windows[1].size();
+    w.theirsEnd = first + windows[2].size();
     std::size_t fromOurs = 0;
     auto merged = mergeLists(windows[0], windows[1], windows[2], &fromOurs);
     const auto split = merged.begin() + static_cast<std::ptrdiff_t>(fromOurs);
@@ -211,6 +218,65 @@ mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
     merged.erase(split, merged.end());
     w.inWindow = std::move(merged);
     return w;
+}
+
+namespace {
+
+// How many bytes `a` and `b` begin with alike; whole blocks by memcmp first.
+std::size_t commonStart(const char *a, const char *b, std::size_t n) {
+    constexpr std::size_t Block = 4096;
+    std::size_t i = 0;
+    while (i + Block <= n && std::memcmp(a + i, b + i, Block) == 0)
+        i += Block;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
+
+// How many bytes the `n` bytes before `aEnd` and before `bEnd` end with alike.
+std::size_t commonEnd(const char *aEnd, const char *bEnd, std::size_t n) {
+    constexpr std::size_t Block = 4096;
+    std::size_t i = 0;
+    while (i + Block <= n && std::memcmp(aEnd - i - Block, bEnd - i - Block, Block) == 0)
+        i += Block;
+    while (i < n &&
+           aEnd[-1 - static_cast<std::ptrdiff_t>(i)] == bEnd[-1 - static_cast<std::ptrdiff_t>(i)])
+        ++i;
+    return i;
+}
+
+} // namespace
+
+DifferingLines differingLines(std::string_view baseBytes, std::span<const LineView> baseLines,
+                              std::string_view theirBytes) {
+    const char *const base = baseBytes.data();
+    const char *const theirs = theirBytes.data();
+    const std::size_t baseSize = baseBytes.size(), theirSize = theirBytes.size();
+    // Lines are cut alike in both only up to a line feed: after a carriage return, the
+    // next byte decides whether the line end is one byte or two.
+    const std::size_t same = commonStart(base, theirs, std::min(baseSize, theirSize));
+    std::size_t cut = 0;
+    if (same > 0)
+        if (const auto *lf = static_cast<const char *>(::memrchr(base, '\n', same)))
+            cut = static_cast<std::size_t>(lf - base) + 1;
+    const std::size_t sameEnd =
+        commonEnd(base + baseSize, theirs + theirSize, std::min(baseSize, theirSize) - cut);
+    // The lines after the first line feed of the bytes both end with are alike.
+    std::size_t baseTo = baseSize;
+    if (sameEnd > 0)
+        if (const auto *lf =
+                static_cast<const char *>(std::memchr(base + baseSize - sameEnd, '\n', sameEnd)))
+            baseTo = static_cast<std::size_t>(lf - base) + 1;
+    const auto lineStart = [base](const LineView &l) {
+        return static_cast<std::size_t>(l.text.data() - base) - (l.ticked ? 1 : 0);
+    };
+    const auto before = [&](std::size_t at) {
+        return static_cast<std::size_t>(
+            std::partition_point(baseLines.begin(), baseLines.end(),
+                                 [&](const LineView &l) { return lineStart(l) < at; }) -
+            baseLines.begin());
+    };
+    return {before(cut), before(baseTo), cut, theirSize - (baseSize - baseTo)};
 }
 
 } // namespace shopping_list

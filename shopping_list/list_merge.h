@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -83,9 +84,28 @@ struct MergeWindow {
 // the entries they end with (the k-th equal entry would then match another one).
 // `countInOurs`, when given, tells how many entries of ours have a trimmed text (a hashed
 // count spares looking through the entries the lists end with).
-std::optional<MergeWindow>
-mergeWindow(std::span<const LineView> base, std::span<const LineView> ours,
-            std::span<const LineView> theirs,
-            const std::function<std::optional<std::size_t>(std::string_view)> &countInOurs = {});
+using CountInOurs = std::function<std::optional<std::size_t>(std::string_view)>;
+std::optional<MergeWindow> mergeWindow(std::span<const LineView> base,
+                                       std::span<const LineView> ours,
+                                       std::span<const LineView> theirs,
+                                       const CountInOurs &countInOurs = {});
+// The same for windows found otherwise: `windows` (base, ours, theirs) start at entry
+// `first` of each list, and `after` are the entries all three end with.
+std::optional<MergeWindow> mergeBetween(std::size_t first,
+                                        const std::array<std::span<const LineView>, 3> &windows,
+                                        std::span<const LineView> after,
+                                        const CountInOurs &countInOurs = {});
+
+// Where another version of a list file differs from the base, found by comparing bytes
+// (a file of megabytes in a fraction of a millisecond): the base's lines before `first`
+// and from `baseEnd` on are also the first and the last lines of `theirBytes`, whose
+// bytes [theirsFrom, theirsTo) hold the lines between.
+struct DifferingLines {
+    std::size_t first = 0, baseEnd = 0;
+    std::size_t theirsFrom = 0, theirsTo = 0;
+};
+// `baseLines` are the lines of `baseBytes` as lineViews cut them.
+DifferingLines differingLines(std::string_view baseBytes, std::span<const LineView> baseLines,
+                              std::string_view theirBytes);
 
 } // namespace shopping_list

@@ -9,6 +9,8 @@
 #include "shopping_list/list_merge.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -79,8 +81,15 @@ class TodayList {
     bool mergeIntoList(const std::vector<LineView> &theirs);
     // Shows merged lines in TmpList, keeping the current entry where it still is.
     void showLines(const std::vector<ListLine> &lines);
-    // Puts a merge's window in its place in TmpList; the entries around it stay.
-    void showWindow(MergeWindow window);
+    // Puts a merge's window in its place in TmpList; the entries around it stay. True when
+    // TmpList now holds `theirWindow` there and the entries around it as they were.
+    bool showWindow(MergeWindow window, std::span<const LineView> theirWindow);
+    // Picks up their file's changes by its lines that differ from the base's, when that
+    // gives the whole merge's result: Touched when no line differs, Theirs when TmpList
+    // now holds their file's entries (which became the base), Merged when it holds more
+    // and is yet to be written.
+    enum class Picked { Touched, Theirs, Merged };
+    std::optional<Picked> pickUpChangedLines(std::string &theirs);
     // Makes the first entry whose trimmed text is `trimmed` current.
     void selectByText(const std::string &trimmed);
     // Writes TmpList's entries to the list file (when it does not hold them already) and
@@ -105,6 +114,9 @@ class TodayList {
     bool baseViewsMade_ = false;
     files::Stamp stamp_;
     bool unsaved_ = false;
+    // TmpList holds exactly the base's lines, in their order: nothing changed since the
+    // list was read, written or merged.
+    bool oursIsBase_ = false;
     bool showing_ = false; // TmpList changes made by a load or merge, not by the user
     platform::Dialogs &dialogs_;
     catalogue::Catalogue &catalogue_;

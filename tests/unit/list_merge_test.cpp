@@ -116,4 +116,44 @@ TEST(ListMerge, WindowAgreesWithTheWholeMerge) {
     EXPECT_GT(windowed, 2000); // most merges of a few changes take the window
 }
 
+// The lines two files begin and end with, found by their bytes, are those their lines
+// show, whatever their line ends (CR LF, LF, a lone CR, blank lines) and however they
+// differ.
+TEST(ListMerge, DifferingLinesByBytesAgreeWithTheLines) {
+    using shopping_list::LineView;
+    using shopping_list::lineViews;
+    std::mt19937 rng(18);
+    const char *const pieces[] = {"Milk", "*Milk", "Tea", "*",  "",        "  Kale",
+                                  "\r\n", "\r\n",  "\n",  "\r", "\r\n\r\n"};
+    const auto bytes = [&](std::size_t n) {
+        std::string b;
+        for (std::size_t k = 0; k < n; ++k)
+            b += pieces[rng() % std::size(pieces)];
+        return b;
+    };
+    for (int trial = 0; trial < 5000; ++trial) {
+        const std::string base = bytes(rng() % 40);
+        std::string theirs = base;
+        for (int k = static_cast<int>(rng() % 3); k > 0; --k) {
+            const std::size_t at = rng() % (theirs.size() + 1);
+            theirs.replace(at, std::min<std::size_t>(rng() % 4, theirs.size() - at),
+                           bytes(rng() % 3));
+        }
+        const auto baseLines = lineViews(base), theirLines = lineViews(theirs);
+        const auto d = shopping_list::differingLines(base, baseLines, theirs);
+        const auto window =
+            lineViews(std::string_view(theirs).substr(d.theirsFrom, d.theirsTo - d.theirsFrom));
+        const std::size_t after = baseLines.size() - d.baseEnd;
+        SCOPED_TRACE(testing::PrintToString(base) + " / " + testing::PrintToString(theirs));
+        ASSERT_LE(d.first, d.baseEnd);
+        ASSERT_EQ(d.first + window.size() + after, theirLines.size());
+        for (std::size_t i = 0; i < d.first; ++i)
+            ASSERT_EQ(baseLines[i], theirLines[i]);
+        for (std::size_t i = 0; i < window.size(); ++i)
+            ASSERT_EQ(window[i], theirLines[d.first + i]);
+        for (std::size_t i = 0; i < after; ++i)
+            ASSERT_EQ(baseLines[d.baseEnd + i], theirLines[d.first + window.size() + i]);
+    }
+}
+
 } // namespace

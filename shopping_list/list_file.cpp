@@ -41,9 +41,12 @@ ListFileReading readListFile(const std::string &path) {
     // The entries are copied straight out of the file's bytes, and the bytes themselves
     // are kept as the base of a later merge: no line is copied twice.
     std::vector<ui::ListBox::Entry> entries;
+    auto &lines = reading.lines;
     entries.reserve(lineFeeds(reading.content) + 1);
-    forEachListLine(reading.content, [&entries](std::string_view text, bool ticked) {
+    lines.reserve(entries.capacity());
+    forEachListLine(reading.content, [&](std::string_view text, bool ticked) {
         entries.push_back({std::string(text), ticked});
+        lines.push_back({text, ticked});
     });
     reading.filling = ui::ListBox::prepareFilling(std::move(entries));
     return reading;
@@ -65,10 +68,13 @@ void TodayList::LoadListFile(std::optional<ListFileReading> aside) {
 
 void TodayList::takeReading(ListFileReading reading) {
     stamp_ = reading.stamp;
-    setBaseBytes(std::move(reading.content));
+    // An empty list takes the file's lines in their order unless it sorts them (a file
+    // not in the list's order): then it shows exactly the file's lines, the base.
+    oursIsBase_ = v_.TmpList.count() == 0 && (reading.filling.inOrder || !v_.TmpList.sorted());
     showing_ = true;
     v_.TmpList.addItems(std::move(reading.filling));
     showing_ = false;
+    setBaseBytes(std::move(reading.content), std::move(reading.lines));
     unsaved_ = false;
     ShowListCount();
 }

@@ -31,7 +31,8 @@ StartupReading::StartupReading(const std::string &dataFolder, const std::string 
       })),
       list_(aside([listFile] { return shopping_list::readListFile(listFile); })),
       items_(aside([itemFile]() -> std::optional<catalogue::ItemsByCategory::Reading> {
-          // A missing file is made where start-up reports a failure to make it.
+          // A missing file is left to the first category click, which makes it and
+          // reports a failure to.
           if (!files::exists(itemFile)) return std::nullopt;
           return catalogue::ItemsByCategory::read(itemFile);
       })) {}

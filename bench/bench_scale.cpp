@@ -249,14 +249,21 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         measureCategoryCommands(screen, dialogs, column, table);
     }
 
-    bench::Timings loads, saves;
+    // A save with nothing changed finds the file holding the list already; the save a
+    // second after a change (an entry ticked) writes it.
+    bench::Timings loads, saves, changedSaves;
     for (int run = 0; run < 7; ++run) {
         screen.TmpList.clear();
         loads.time([&] { screen.today.LoadListFile(); });
         saves.time([&] { screen.today.SaveListFile(); });
+        const int entry = screen.TmpList.count() * (run + 1) / 9;
+        screen.TmpList.setTicked(entry, !screen.TmpList.ticked(entry));
+        changedSaves.time([&] { screen.today.writeListFile(); });
     }
     table.set("list load", column, loads.summary(), "< 100 ms");
-    table.set("list save (flushed to disk)", column, saves.summary(), "< 100 ms");
+    table.set("list save, unchanged", column, saves.summary(), "< 100 ms");
+    table.set("list save after a change (flushed to disk)", column, changedSaves.summary(),
+              "< 100 ms");
     table.set("  entries of today's list", column, std::to_string(screen.TmpList.count()));
 
     // Another copy of the application adds an entry, or ticks one: it writes its list in

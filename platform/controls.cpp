@@ -273,17 +273,15 @@ void ListBox::replaceRange(int first, int count, std::vector<Entry> with) {
         listIndex_ += added - count;
     else if (listIndex_ >= first)
         listIndex_ = -1;
-    if (editLog_)
-        for (auto &e : gone)
-            editLog_->removed(first, std::move(e));
-    const bool rowByRow = static_cast<std::size_t>(count + added) <= RowByRow;
-    if (rowByRow)
-        for (int i = 0; i < count; ++i)
-            listChanged.emit(Change::Removed, first);
-    std::vector<std::size_t> inserted(static_cast<std::size_t>(added));
-    for (std::size_t i = 0; i < inserted.size(); ++i)
-        inserted[i] = from + i;
-    reportInserted(inserted, rowByRow);
+    if (editLog_) editLog_->rangeReplaced(first, std::move(gone), added);
+    if (static_cast<std::size_t>(count + added) > RowByRow) {
+        listChanged.emit(Change::Reset, -1);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        listChanged.emit(Change::Removed, first);
+    for (int i = 0; i < added; ++i)
+        listChanged.emit(Change::Inserted, first + i);
 }
 
 void ListBox::clear() {

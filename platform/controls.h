@@ -315,6 +315,8 @@ class ListBox : public Control {
         virtual void tickToggled(int index) = 0;
         // The whole content was replaced (cleared or filled); `before` is what it was.
         virtual void replaced(std::vector<Entry> before) = 0;
+        // The entries `removed` from `index` on were replaced by `added` entries.
+        virtual void rangeReplaced(int index, std::vector<Entry> removed, int added) = 0;
     };
     void setEditLog(EditLog *log) { editLog_ = log; }
 

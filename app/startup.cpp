@@ -64,6 +64,7 @@ void MainScreen::Form_Load() {
     }
     CatList.clear();
     guard([&] { catalogue::SetUpDataFiles(platform_.dialogs, g.DataPath, 0); });
+    if (ended_) return; // closed on a signal while a question was open
     // Pages go to "webpages/" of the data folder unless the user picks another folder, so
     // the first Save As opens there and not among the catalogue files. A folder that
     // cannot be made now is no fault yet: writing a page there reports it.
@@ -85,8 +86,9 @@ void MainScreen::Form_Load() {
     // is paid while the title window is up. A notice before start-up has read everything
     // does no harm: what is read below is what is on disk, and later looks compare with it.
     watchDataFiles();
-    while (clock.elapsedSeconds() - start <= 2.0)
+    while (!ended_ && clock.elapsedSeconds() - start <= 2.0)
         clock.pumpEvents();
+    if (ended_) return;
     guard([&] {
         if (auto folder = reading.folder()) recipes.takeFolderScan(std::move(*folder));
     });
@@ -170,7 +172,9 @@ std::vector<std::string> MainScreen::endUnattended() {
     attempt("recipe instructions " + recipes.instructionFile(g.CurrentRecipe),
             [&] { recipes.saveChangedInstructions(); });
     attempt("settings " + g.DataPath + "gc32.cfg", [&] { SaveConfig(); });
-    attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
+    // Before start-up has named today's list, there is none to save.
+    if (!g.CurrentListFile.empty())
+        attempt("today's list " + g.CurrentListFile, [&] { today.SaveListFile(); });
     form.setVisible(false);
     ended_ = true;
     return failures;

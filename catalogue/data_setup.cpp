@@ -38,13 +38,17 @@ void SetUpDataFiles(platform::Dialogs &dialogs, const std::string &dataPath,
         } else if (listLength > 0 && newLength > 0) {
             bool merge = mergeWithoutAsking == 1;
             if (!merge) {
-                merge = dialogs.message(
-                            {"It looks like you are installing a new version over an older "
-                             "version.\r\nWould you like to merge together your existing "
-                             "category and item\r\nlists with the new data that came with this "
-                             "version?",
-                             "Upgrade Installation", platform::Buttons::YesNo,
-                             platform::Icon::Question, 1}) == platform::Answer::Yes;
+                const auto answer = dialogs.message(
+                    {"It looks like you are installing a new version over an older "
+                     "version.\r\nWould you like to merge together your existing "
+                     "category and item\r\nlists with the new data that came with this "
+                     "version?",
+                     "Upgrade Installation", platform::Buttons::YesNo, platform::Icon::Question,
+                     1});
+                // A question ended without an answer (the application closed meanwhile)
+                // leaves both catalogues in place, to be asked about at the next start.
+                if (answer != platform::Answer::Yes && answer != platform::Answer::No) return;
+                merge = answer == platform::Answer::Yes;
             }
             if (merge) {
                 mergeRecordFile(itemList, itemNew, ItemRecordLength);

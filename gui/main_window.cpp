@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
@@ -152,6 +153,11 @@ void MainWindow::endUnattended() {
     if (screen_.ended()) return;
     for (const std::string &failure : screen_.endUnattended())
         std::cerr << "grocella: " << failure << std::endl;
+    // A question still open ends without an answer, and the command that asked it takes
+    // none for the user; at start-up no event loop runs yet that quit() could end.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+            dialog->done(0);
     close();
     QCoreApplication::quit();
 }

@@ -141,7 +141,7 @@ void Recipes::saveIngredientList() {
         {"Save the current contents of " + s_.CurrentListName + " as " + text::CrLf + "the " +
              s_.CurrentRecipe + " ingredient list?",
          "Ready to record list...", platform::Buttons::YesNo, platform::Icon::Question, 1});
-    if (answer == platform::Answer::No) return;
+    if (answer != platform::Answer::Yes) return;
     SaveMac(s_.CurrentRecipe);
 }
 

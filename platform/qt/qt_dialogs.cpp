@@ -106,7 +106,9 @@ platform::Answer QtDialogs::message(const platform::MessageBox &box) {
     const int result = m.exec();
     for (const auto &s : choices)
         if (result == s.button) return s.answer;
-    return choices.back().answer;
+    // Ended from outside (the application closing on a signal) without an answer: no
+    // choice was made, and the caller takes none.
+    return platform::Answer::Cancel;
 }
 
 std::optional<std::string> QtDialogs::input(const std::string &prompt, const std::string &title,

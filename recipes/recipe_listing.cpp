@@ -122,17 +122,17 @@ std::vector<std::string> recipeFileNames(const files::FolderScan &scan) {
     return names;
 }
 
-const std::vector<std::string> &RecipeListing::names(const std::string &folder) {
+const RecipeListing::Names &RecipeListing::names(const std::string &folder) {
     const bool trusted = trustOnce_;
     trustOnce_ = false;
     if (trusted && listed_ && folder == folderPath_ && stampOfFolder(folder) == stamp_)
-        return names_;
+        return *names_;
     const auto &scan = folder_.current(folder);
     // A listing with links is made again from the same reading: where a link leads can
     // change without the folder changing.
     if (!(listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_))
         listFrom(scan);
-    return names_;
+    return *names_;
 }
 
 void RecipeListing::takeScan(files::FolderScan scan) {
@@ -154,18 +154,15 @@ void RecipeListing::listFrom(const files::FolderScan &scan) {
     hold(recipeFileNames(scan), scan.stamp, scan.folder);
 }
 
-void RecipeListing::hold(std::vector<std::string> names, const files::FileStamp &stamp,
-                         const std::string &folder) {
-    const bool same = listed_ && folder == folderPath_ && names == names_;
+void RecipeListing::hold(Names names, const files::FileStamp &stamp, const std::string &folder) {
+    const bool same = listed_ && folder == folderPath_ && names == *names_;
     folderPath_ = folder;
     stamp_ = stamp;
     listed_ = true;
     // The same names read again keep their version: File1 holds them already.
     if (same) return;
-    names_ = std::move(names);
+    names_ = std::make_shared<Names>(std::move(names));
     ++version_;
-    edits_.clear();
-    editsFrom_ = version_;
 }
 
 bool RecipeListing::current(const std::string &folder) {
@@ -193,23 +190,17 @@ void RecipeListing::recipeFileChanged(const std::string &folder, const std::stri
     stamp_ = stampOfFolder(folder);
     trustOnce_ = true;
     if (!isListedRecipeFile(fileName)) return;
-    const auto at = std::lower_bound(names_.begin(), names_.end(), fileName, fileListLess);
-    const bool there = at != names_.end() && *at == fileName;
+    const auto at = std::lower_bound(names_->begin(), names_->end(), fileName, fileListLess);
+    const bool there = at != names_->end() && *at == fileName;
     if (present == there) return;
-    const auto index = static_cast<std::size_t>(at - names_.begin());
+    const auto index = at - names_->begin();
+    // Names another holder still shows are left to it: the edit goes into a copy.
+    if (names_.use_count() > 1) names_ = std::make_shared<Names>(*names_);
     if (present)
-        names_.insert(at, fileName);
+        names_->insert(names_->begin() + index, fileName);
     else
-        names_.erase(at);
-    edits_.push_back({index, present, fileName});
+        names_->erase(names_->begin() + index);
     ++version_;
-}
-
-std::optional<std::vector<RecipeListing::Edit>>
-RecipeListing::editsSince(unsigned long from) const {
-    if (from < editsFrom_ || from > version_) return std::nullopt;
-    return std::vector<Edit>(edits_.begin() + static_cast<std::ptrdiff_t>(from - editsFrom_),
-                             edits_.end());
 }
 
 } // namespace recipes

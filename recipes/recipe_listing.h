@@ -8,6 +8,7 @@
 #include "platform/file_stamp.h"
 #include "platform/folder_scan.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@ namespace recipes {
 
 class RecipeListing {
   public:
+    using Names = std::vector<std::string>;
     // Every "NAME.rcp" of `folder`, in the order a file list shows them.
-    const std::vector<std::string> &names(const std::string &folder);
+    const Names &names(const std::string &folder);
+    // The names held, shared: a list that shows them needs no copy of its own, and what
+    // it holds stays as it was when the listing changes (the listing then holds new ones).
+    std::shared_ptr<const Names> sharedNames() const { return names_; }
     // Counts the listings held: the same number, the same names.
     unsigned long version() const { return version_; }
 
@@ -41,19 +46,8 @@ class RecipeListing {
     void recipeFileChanged(const std::string &folder, const std::string &fileName, bool present,
                            bool wasCurrent);
 
-    // One name taken in or out of the listing at `index`.
-    struct Edit {
-        std::size_t index;
-        bool inserted;
-        std::string name;
-    };
-    // The edits that turn the listing of version `from` into the held one, when the
-    // listing has changed from that version by edits only.
-    std::optional<std::vector<Edit>> editsSince(unsigned long from) const;
-
   private:
-    void hold(std::vector<std::string> names, const files::FileStamp &stamp,
-              const std::string &folder);
+    void hold(Names names, const files::FileStamp &stamp, const std::string &folder);
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
 
@@ -71,9 +65,8 @@ class RecipeListing {
     bool listed_ = false;
     bool trustOnce_ = false; // the next names() call may give the held listing unread
     unsigned long version_ = 0;
-    std::vector<std::string> names_;
-    unsigned long editsFrom_ = 0; // the version the edits start from
-    std::vector<Edit> edits_;
+    // Changed in place only while no one else holds it.
+    std::shared_ptr<Names> names_ = std::make_shared<Names>();
 };
 
 // Whether a file name (Windows-1252 text) is listed as a recipe: exactly "NAME.rcp", and

@@ -94,7 +94,8 @@ class Recipes {
     }
 
   private:
-    void showListing(const std::vector<std::string> &names);
+    // File1 shows the names the listing holds.
+    void showListing();
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
     void setRecipePanel(const std::string &text);
@@ -111,6 +112,7 @@ class Recipes {
     bool instructionsRead_ = false;
     RecipeListing listing_;
     unsigned long File1Version_ = 0; // the listing File1 holds
+    bool File1Shown_ = false;        // File1 shows the listing's names
 };
 
 // The recipe names of a folder listing (file names as listFolder gives them), sorted as

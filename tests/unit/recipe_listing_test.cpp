@@ -97,8 +97,8 @@ class RecipeListingTest : public TempFolderTest {
 
     std::vector<std::string> shown() const {
         std::vector<std::string> r;
-        for (const auto &e : File1.entries())
-            r.push_back(e.text);
+        for (int i = 0; i < File1.count(); ++i)
+            r.push_back(File1.text(i));
         return r;
     }
     void answer(const std::string &text) {
@@ -110,7 +110,7 @@ class RecipeListingTest : public TempFolderTest {
     // The recipe name of a random entry of File1; empty when File1 is empty.
     std::string anyShown(std::mt19937 &rng) {
         if (File1.count() == 0) return {};
-        const auto &e = File1.entries()[rng() % File1.entries().size()].text;
+        const auto &e = File1.text(static_cast<int>(rng() % File1.count()));
         return e.substr(0, e.size() - 4);
     }
 

@@ -145,13 +145,43 @@ void RecipeListing::listFrom(const files::FolderScan &scan) {
     // readings come from a change to some other file of the folder.
     auto entries = recipeEntries(scan);
     linked_ = !entries;
-    if (listed_ && scan.folder == folderPath_ && entries && entriesKnown_ && *entries == entries_) {
+    if (listed_ && scan.folder == folderPath_ && entries && entries_ && *entries == *entries_) {
         stamp_ = scan.stamp;
         return;
     }
-    entriesKnown_ = entries.has_value();
-    entries_ = entries.value_or(std::string());
+    entries_ = entries ? std::make_shared<const std::string>(std::move(*entries)) : nullptr;
     hold(recipeFileNames(scan), scan.stamp, scan.folder);
+}
+
+RecipeListing::ReadingAside RecipeListing::readAside(const std::string &folder,
+                                                     std::shared_ptr<const std::string> held) {
+    ReadingAside reading{files::scanFolder(folder), nullptr, std::nullopt, std::move(held)};
+    auto entries = recipeEntries(reading.scan);
+    if (entries && reading.comparedWith && *entries == *reading.comparedWith) {
+        reading.entries = reading.comparedWith;
+        return reading;
+    }
+    if (entries) reading.entries = std::make_shared<const std::string>(std::move(*entries));
+    reading.names = recipeFileNames(reading.scan);
+    return reading;
+}
+
+void RecipeListing::takeReadingAside(ReadingAside reading) {
+    const auto &scan = folder_.take(std::move(reading.scan));
+    const bool sameFolder = listed_ && scan.folder == folderPath_;
+    if (reading.names) {
+        reading_ = folder_.readings();
+        linked_ = !reading.entries;
+        entries_ = std::move(reading.entries);
+        hold(std::move(*reading.names), scan.stamp, scan.folder);
+    } else if (sameFolder && entries_ && entries_ == reading.comparedWith) {
+        // The same recipe files as the listing held, which has not changed since.
+        reading_ = folder_.readings();
+        linked_ = false;
+        stamp_ = scan.stamp;
+    } else {
+        listFrom(scan);
+    }
 }
 
 void RecipeListing::hold(Names names, const files::FileStamp &stamp, const std::string &folder) {
@@ -186,7 +216,7 @@ void RecipeListing::recipeFileChanged(const std::string &folder, const std::stri
     }
     // The names no longer those of the last reading: the next reading is compared with
     // nothing.
-    entriesKnown_ = false;
+    entries_ = nullptr;
     stamp_ = stampOfFolder(folder);
     trustOnce_ = true;
     if (!isListedRecipeFile(fileName)) return;

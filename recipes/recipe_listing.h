@@ -29,6 +29,24 @@ class RecipeListing {
     // A reading of `scan.folder` made for another purpose (start-up's): the listing is
     // made from it now, and given while the folder stays as it was read.
     void takeScan(files::FolderScan scan);
+
+    // A reading of the folder made on another thread, with the listing made from it there
+    // when its recipe files are not those of the listing held: the sort of tens of
+    // thousands of names is not made on the window's thread.
+    struct ReadingAside {
+        files::FolderScan scan;
+        std::shared_ptr<const std::string> entries; // its recipe entries (see entries_)
+        std::optional<Names> names;                 // when they differ from comparedWith
+        std::shared_ptr<const std::string> comparedWith;
+    };
+    // What a reading aside compares its recipe entries with: those of the listing held.
+    std::shared_ptr<const std::string> heldEntries() const { return entries_; }
+    // Reads `folder` and lists it when its recipe entries are not `held`. Touches nothing
+    // of any listing: it may run on any thread.
+    static ReadingAside readAside(const std::string &folder,
+                                  std::shared_ptr<const std::string> held);
+    // Takes in a reading made aside, as takeScan does but without sorting again.
+    void takeReadingAside(ReadingAside reading);
     // The reading of the folder the listing is made from, for other uses of the same
     // folder: one reading serves them all.
     files::HeldFolderScan &folderScan() { return folder_; }
@@ -55,9 +73,8 @@ class RecipeListing {
     unsigned long reading_ = 0; // of folder_, that names_ was made from
     // The recipe entries of that reading as the file system names them, one after
     // another: a new reading with the same ones gives the same names without sorting
-    // again. Not known when the reading has links among them, or names_ has changed since.
-    std::string entries_;
-    bool entriesKnown_ = false;
+    // again. None when the reading has links among them, or names_ has changed since.
+    std::shared_ptr<const std::string> entries_;
     bool linked_ = false; // links among them: listed again at each use
 
     std::string folderPath_;

@@ -9,6 +9,7 @@
 #include "recipes/recipe_names.h"
 #include "shopping_list/today_list.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,16 @@ class Recipes {
     void takeFolderScan(files::FolderScan scan) { listing_.takeScan(std::move(scan)); }
     // The reading of the data folder File1 is listed from, for other uses of the folder.
     files::HeldFolderScan &dataFolderScan() { return listing_.folderScan(); }
+    // A reading of the data folder to make on another thread (with the listing made from
+    // it there when the recipe files changed), and its taking in on this one.
+    std::function<RecipeListing::ReadingAside()> readingAside() const {
+        return [folder = s_.DataPath, held = listing_.heldEntries()] {
+            return RecipeListing::readAside(folder, held);
+        };
+    }
+    void takeReadingAside(RecipeListing::ReadingAside reading) {
+        listing_.takeReadingAside(std::move(reading));
+    }
     // Whether the recipe listing held is the data folder's now: asked before the
     // application writes or removes a recipe's ingredient file itself, and told to
     // recipeFileChanged after, so File1 takes that one name without a new listing.

@@ -122,12 +122,14 @@ std::vector<std::string> recipeFileNames(const files::FolderScan &scan) {
     return names;
 }
 
-const RecipeListing::Names &RecipeListing::names(const std::string &folder) {
+const RecipeListing::Names &RecipeListing::names(const std::string &folder,
+                                                 bool throughOwnChanges) {
     const bool trusted = trustOnce_;
     trustOnce_ = false;
     if (trusted && listed_ && folder == folderPath_ && stampOfFolder(folder) == stamp_)
         return *names_;
-    const auto &scan = folder_.current(folder);
+    const auto &scan =
+        throughOwnChanges ? folder_.servingThroughOwnChanges(folder) : folder_.current(folder);
     // A listing with links is made again from the same reading: where a link leads can
     // change without the folder changing.
     if (!(listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_))
@@ -196,7 +198,7 @@ void RecipeListing::hold(Names names, const files::FileStamp &stamp, const std::
 }
 
 bool RecipeListing::current(const std::string &folder) {
-    names(folder);
+    names(folder, true);
     return stamp_.settled();
 }
 

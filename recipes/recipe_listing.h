@@ -18,8 +18,14 @@ namespace recipes {
 class RecipeListing {
   public:
     using Names = std::vector<std::string>;
-    // Every "NAME.rcp" of `folder`, in the order a file list shows them.
-    const Names &names(const std::string &folder);
+    // Every "NAME.rcp" of `folder`, in the order a file list shows them. With
+    // `throughOwnChanges`, the listing held serves while the folder changed only by the
+    // application's own replacements of files (see HeldFolderScan): provisionally, until
+    // the folder is read again.
+    const Names &names(const std::string &folder, bool throughOwnChanges = false);
+    // Whether the listing held serves only through the application's own replacements,
+    // not yet confirmed by a reading of the folder.
+    bool provisional(const std::string &folder) const { return folder_.provisional(folder); }
     // The names held, shared: a list that shows them needs no copy of its own, and what
     // it holds stays as it was when the listing changes (the listing then holds new ones).
     std::shared_ptr<const Names> sharedNames() const { return names_; }
@@ -52,8 +58,8 @@ class RecipeListing {
     files::HeldFolderScan &folderScan() { return folder_; }
 
     // Whether the held listing is that of `folder` as it is now (listing it first when it
-    // is not) and settled. Asked before the application changes a recipe file itself, for
-    // recipeFileChanged.
+    // is not, and serving through the application's own replacements) and settled. Asked
+    // before the application changes a recipe file itself, for recipeFileChanged.
     bool current(const std::string &folder);
     // The application itself has just written (`present`) or removed the recipe file
     // `fileName` ("NAME.rcp") of `folder`, and the held listing was current before

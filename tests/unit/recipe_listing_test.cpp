@@ -266,31 +266,24 @@ TEST_F(RecipeListingTest, OwnSavesKeepTheListingWhichTheNextLookConfirms) {
 
     // Another program removes a recipe at the very moment of an own save: the folder's
     // stamp cannot tell, and the listing shows it until the folder is read again.
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    recipes->refreshFile1();
-    {
+    const auto removedDuringOwnSave = [&](const std::string &recipe) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        recipes->refreshFile1();
         files::OwnReplacement own(dir);
-        fs::remove(dir + "Soup.rcp");
-        files::writeAtomic(dir + "My Shopping List.gcl", "w");
+        fs::remove(dir + recipe);
+        files::writeAtomic(dir + "My Shopping List.gcl", recipe);
         own.done();
-    }
-    recipes->refreshFile1();
+        recipes->refreshFile1();
+    };
+    removedDuringOwnSave("Soup.rcp");
     ASSERT_EQ(shown().front(), "Soup.rcp");
     // Clicked, it is not taken: the folder is read and the recipe is gone.
     File1.setListIndex(0);
     recipes->File1_Click();
     EXPECT_EQ(CurrentRecipe, "");
     EXPECT_EQ(shown(), plainListing(dir));
-    // The same race, confirmed instead by the look after the watch's notice.
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    recipes->refreshFile1();
-    {
-        files::OwnReplacement own(dir);
-        fs::remove(dir + "Stew.rcp");
-        files::writeAtomic(dir + "My Shopping List.gcl", "v");
-        own.done();
-    }
-    recipes->refreshFile1();
+    // Or the look after the watch's notice reads the folder.
+    removedDuringOwnSave("Stew.rcp");
     ASSERT_NE(shown(), plainListing(dir));
     EXPECT_TRUE(recipes->refreshFile1IfChanged());
     EXPECT_EQ(shown(), plainListing(dir));

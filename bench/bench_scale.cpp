@@ -9,9 +9,11 @@
 #include "bench/data_folder.h"
 #include "bench/support.h"
 #include "platform/files.h"
+#include "platform/folder_scan.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -247,28 +249,61 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         measureCategoryCommands(screen, dialogs, column, table);
     }
 
-    bench::Timings loads, saves;
+    // A save with nothing changed finds the file holding the list already; the save a
+    // second after a change (an entry ticked) writes it.
+    bench::Timings loads, saves, changedSaves;
     for (int run = 0; run < 7; ++run) {
         screen.TmpList.clear();
         loads.time([&] { screen.today.LoadListFile(); });
         saves.time([&] { screen.today.SaveListFile(); });
+        const int entry = screen.TmpList.count() * (run + 1) / 9;
+        screen.TmpList.setTicked(entry, !screen.TmpList.ticked(entry));
+        changedSaves.time([&] { screen.today.writeListFile(); });
     }
     table.set("list load", column, loads.summary(), "< 100 ms");
-    table.set("list save (flushed to disk)", column, saves.summary(), "< 100 ms");
+    table.set("list save, unchanged", column, saves.summary(), "< 100 ms");
+    table.set("list save after a change (flushed to disk)", column, changedSaves.summary(),
+              "< 100 ms");
     table.set("  entries of today's list", column, std::to_string(screen.TmpList.count()));
 
-    // Another copy adds an entry to the list file; the first merge after a load picks it
-    // up (with reading the list as it was loaded, the base of the merge).
-    bench::Timings pickUps;
+    // Another copy of the application adds an entry, or ticks one: it writes its list in
+    // the order it shows it, as this one does. Another program appends an entry at the end
+    // of the file instead: the merged list is shown in order and written back.
     const std::string listFile = folder + "My Shopping List.gcl";
+    bench::Timings added, ticked, noticed, appended;
     for (int run = 0; run < 5; ++run) {
         screen.TmpList.clear();
         screen.today.LoadListFile();
-        files::writeAtomic(listFile, files::readAll(listFile) + "*Bakery\xB0 Bench roll " +
+        auto lines = screen.today.lines();
+        const shopping_list::ListLine entry{"Bakery\xB0 Bench roll " + std::to_string(run), true};
+        lines.insert(std::upper_bound(lines.begin(), lines.end(), entry,
+                                      [](const auto &a, const auto &b) {
+                                          return text::compareNoCase(a.text, b.text) < 0;
+                                      }),
+                     entry);
+        files::writeAtomic(listFile, shopping_list::formatListLines(lines));
+        added.time([&] { screen.today.pickUpChangesOnDisk(); });
+        auto &tick = lines[lines.size() * static_cast<std::size_t>(run + 1) / 7];
+        tick.ticked = !tick.ticked;
+        files::writeAtomic(listFile, shopping_list::formatListLines(lines));
+        ticked.time([&] { screen.today.pickUpChangesOnDisk(); });
+        // The same as the window's notice of the change takes it, with all it looks at: the
+        // notice comes once the folder has settled, after the data folder's directory was
+        // read on another thread.
+        tick.ticked = !tick.ticked;
+        files::writeAtomic(listFile, shopping_list::formatListLines(lines));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        screen.recipes.dataFolderScan().take(files::scanFolder(screen.g.DataPath));
+        noticed.time([&] { screen.pickUpChangesOnDisk(); });
+        files::writeAtomic(listFile, files::readAll(listFile) + "*Bakery\xB0 Bench bun " +
                                          std::to_string(run) + "\r\n");
-        pickUps.time([&] { screen.today.pickUpChangesOnDisk(); });
+        appended.time([&] { screen.today.pickUpChangesOnDisk(); });
     }
-    table.set("list changed on disk, picked up", column, pickUps.summary());
+    table.set("list changed by another copy: entry added", column, added.summary(), "< 16 ms");
+    table.set("list changed by another copy: entry ticked", column, ticked.summary(), "< 16 ms");
+    table.set("  the same, the window's notice", column, noticed.summary(), "< 16 ms");
+    table.set("list appended to by another program (and saved)", column, appended.summary(),
+              "< 100 ms");
 
     if (s->transcript.str().find("\nerror ") != std::string::npos)
         std::printf("the application reported an error at %s scale:\n%s\n", scale.name,

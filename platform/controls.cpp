@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <iterator>
 #include <stdexcept>
 
 namespace ui {
 
 namespace {
 
-bool lessNoCase(const std::string &a, const std::string &b) {
+bool lessNoCase(std::string_view a, std::string_view b) {
     return text::compareNoCase(a, b) < 0;
 }
 
@@ -48,6 +49,7 @@ void ListBox::takeShownEntries() {
     shownCount_ = 0;
     shownText_ = nullptr;
     entries_ = std::move(taken);
+    inOrder_ = false; // shown in the order of the search that found them
     indexAll();
 }
 
@@ -62,15 +64,17 @@ std::string ListBox::currentText() const {
     return listIndex_ < 0 ? std::string() : text(listIndex_);
 }
 
+int ListBox::placeFor(std::string_view t) const {
+    if (!sorted_ || shown_) return count();
+    return static_cast<int>(
+        std::upper_bound(entries_.begin(), entries_.end(), t,
+                         [](std::string_view v, const Entry &e) { return lessNoCase(v, e.text); }) -
+        entries_.begin());
+}
+
 int ListBox::addItem(std::string t, bool tick) {
     takeShownEntries();
-    int at = count();
-    if (sorted_) {
-        auto pos = std::upper_bound(
-            entries_.begin(), entries_.end(), t,
-            [](const std::string &v, const Entry &e) { return lessNoCase(v, e.text); });
-        at = static_cast<int>(pos - entries_.begin());
-    }
+    const int at = placeFor(t);
     insertItem(at, std::move(t), tick);
     return at;
 }
@@ -79,6 +83,8 @@ void ListBox::addItems(std::vector<Entry> batch) {
     if (batch.empty()) return;
     takeShownEntries();
     if (!entries_.empty()) {
+        if (inOrder()) return addToFilled(std::move(batch));
+        // Out of order, an entry goes where addItem's search lands: one at a time.
         for (auto &e : batch)
             addItem(std::move(e.text), e.ticked);
         return;
@@ -94,8 +100,65 @@ void ListBox::addItems(std::vector<Entry> batch) {
     });
     const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
     if (!inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
+    inOrder_ = true;
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
+}
+
+void ListBox::addToFilled(std::vector<Entry> batch) {
+    const std::size_t n = entries_.size(), k = batch.size();
+    // Where each goes once all are in, in increasing order: after the equal entries, the
+    // earlier added ones among them included, as one addItem after another puts them.
+    std::vector<std::size_t> at(k);
+    if (sorted_) {
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); });
+        for (std::size_t j = 0; j < k; ++j)
+            at[j] = static_cast<std::size_t>(
+                        std::upper_bound(entries_.begin(), entries_.begin() + n, batch[j].text,
+                                         [](const std::string &v, const Entry &e) {
+                                             return lessNoCase(v, e.text);
+                                         }) -
+                        entries_.begin()) +
+                    j;
+    } else {
+        for (std::size_t j = 0; j < k; ++j)
+            at[j] = n + j;
+    }
+    for (const auto &e : batch)
+        indexAdd(e.text);
+    // Filled from the end: each entry already there moves once, to its final place.
+    entries_.resize(n + k);
+    std::size_t old = n; // the entries before this one have not moved yet
+    for (std::size_t j = k; j-- > 0;) {
+        while (old > at[j] - j) {
+            --old;
+            entries_[old + j + 1] = std::move(entries_[old]);
+        }
+        entries_[at[j]] = std::move(batch[j]);
+    }
+    for (const std::size_t i : at)
+        if (listIndex_ >= static_cast<int>(i)) ++listIndex_;
+    reportInserted(at, k <= RowByRow);
+}
+
+void ListBox::reportInserted(const std::vector<std::size_t> &at, bool rowByRow) {
+    if (editLog_)
+        for (const std::size_t i : at)
+            editLog_->inserted(static_cast<int>(i));
+    if (!rowByRow) {
+        listChanged.emit(Change::Reset, -1);
+        return;
+    }
+    for (const std::size_t i : at)
+        listChanged.emit(Change::Inserted, static_cast<int>(i));
+}
+
+bool ListBox::inOrderAround(std::size_t from, std::size_t to) const {
+    if (!sorted_) return true;
+    for (std::size_t i = std::max<std::size_t>(from, 1); i <= to && i < entries_.size(); ++i)
+        if (lessNoCase(entries_[i].text, entries_[i - 1].text)) return false;
+    return true;
 }
 
 void ListBox::insertItem(int index, std::string t, bool tick) {
@@ -103,6 +166,8 @@ void ListBox::insertItem(int index, std::string t, bool tick) {
     index = std::clamp(index, 0, count());
     indexAdd(t);
     entries_.insert(entries_.begin() + index, Entry{std::move(t), tick});
+    const auto at = static_cast<std::size_t>(index);
+    inOrder_ = inOrder_ && inOrderAround(at, at + 1);
     if (listIndex_ >= index) ++listIndex_;
     if (editLog_) editLog_->inserted(index);
     listChanged.emit(Change::Inserted, index);
@@ -122,6 +187,44 @@ void ListBox::removeItem(int index) {
     listChanged.emit(Change::Removed, index);
 }
 
+void ListBox::replaceRange(int first, int count, std::vector<Entry> with) {
+    takeShownEntries();
+    first = std::clamp(first, 0, this->count());
+    count = std::clamp(count, 0, this->count() - first);
+    const int added = static_cast<int>(with.size());
+    if (count == 0 && added == 0) return;
+    const auto at = [this](int i) { return entries_.begin() + i; };
+    std::vector<Entry> gone(std::make_move_iterator(at(first)),
+                            std::make_move_iterator(at(first + count)));
+    for (const auto &e : gone)
+        indexRemove(e.text);
+    for (const auto &e : with)
+        indexAdd(e.text);
+    // The entries after the range move once, by the difference in length.
+    const int common = std::min(count, added);
+    std::move(with.begin(), with.begin() + common, at(first));
+    if (count > added)
+        entries_.erase(at(first + common), at(first + count));
+    else
+        entries_.insert(at(first + common), std::make_move_iterator(with.begin() + common),
+                        std::make_move_iterator(with.end()));
+    const auto from = static_cast<std::size_t>(first);
+    inOrder_ = inOrder_ && inOrderAround(from, from + static_cast<std::size_t>(added));
+    if (listIndex_ >= first + count)
+        listIndex_ += added - count;
+    else if (listIndex_ >= first)
+        listIndex_ = -1;
+    if (editLog_) editLog_->rangeReplaced(first, std::move(gone), added);
+    if (static_cast<std::size_t>(count + added) > RowByRow) {
+        listChanged.emit(Change::Reset, -1);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        listChanged.emit(Change::Removed, first);
+    for (int i = 0; i < added; ++i)
+        listChanged.emit(Change::Inserted, first + i);
+}
+
 void ListBox::clear() {
     shown_ = false;
     shownCount_ = 0;
@@ -133,6 +236,7 @@ void ListBox::clear() {
     }
     entries_.clear();
     trimmedCounts_.clear();
+    inOrder_ = true;
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }
@@ -148,6 +252,11 @@ bool ListBox::containsTrimmed(std::string_view t) const {
             return text::trim(e.text) == wanted;
         });
     return trimmedCounts_.contains(text::trim(t));
+}
+
+std::optional<std::size_t> ListBox::countTrimmed(std::string_view t) const {
+    if (shown_ || !trimmedIndex_) return std::nullopt;
+    return trimmedCounts_.count(text::trim(t));
 }
 
 void ListBox::setTrimmedIndex(bool on) {
@@ -223,7 +332,11 @@ void ListBox::swapEntries(std::vector<Entry> &other) {
     entries_.swap(other);
     // The duplicate test's index is made again for the entries now held.
     trimmedCounts_.clear();
-    indexAll();
+    inOrder_ = true;
+    indexAll([this](std::size_t i) {
+        if (inOrder_ && i > 0 && lessNoCase(entries_[i].text, entries_[i - 1].text))
+            inOrder_ = false;
+    });
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }

@@ -6,6 +6,7 @@
 #include "platform/trimmed_counts.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -260,16 +261,30 @@ class ListBox : public Control {
 
     // Adds at the sorted place (after equal entries) or at the end; returns the index.
     int addItem(std::string text, bool ticked = false);
-    // Adds many at once: into an empty sorted list this sorts once instead of inserting.
+    // Where addItem would put an entry of this text now.
+    int placeFor(std::string_view text) const;
+    // Adds many at once, each where addItem would put it: into an empty sorted list this
+    // sorts once instead of inserting, and into a filled one it moves the entries there
+    // once instead of once for each added.
     void addItems(std::vector<Entry> entries);
+    // Whether a sorted list's entries stand in their order: not after an explicit insert
+    // out of it, until the list is filled again. Always for a list that is not sorted.
+    bool inOrder() const { return !sorted_ || inOrder_; }
     void insertItem(int index, std::string text, bool ticked = false);
     void removeItem(int index);
+    // Puts `with` in the place of the `count` entries from `first`, where insertItem would
+    // put them, in one move of the entries after them; reported as the removals and
+    // insertions it stands for, or as a reset when they are many.
+    void replaceRange(int first, int count, std::vector<Entry> with);
     void clear();
     void setTicked(int i, bool t);
 
     // Whether some entry's text, with surrounding spaces removed, equals `text` with
     // surrounding spaces removed. Hashed, so duplicate tests do not walk the list.
     bool containsTrimmed(std::string_view text) const;
+    // How many entries' text, with surrounding spaces removed, equals `text` so; nothing
+    // when the list keeps no hash of its texts.
+    std::optional<std::size_t> countTrimmed(std::string_view text) const;
     // The hash behind containsTrimmed costs time on every fill; a list that is refilled
     // whole on each keystroke and never tested for duplicates goes without it (and
     // containsTrimmed then walks the list).
@@ -289,6 +304,8 @@ class ListBox : public Control {
         virtual void tickToggled(int index) = 0;
         // The whole content was replaced (cleared or filled); `before` is what it was.
         virtual void replaced(std::vector<Entry> before) = 0;
+        // The entries `removed` from `index` on were replaced by `added` entries.
+        virtual void rangeReplaced(int index, std::vector<Entry> removed, int added) = 0;
     };
     void setEditLog(EditLog *log) { editLog_ = log; }
 
@@ -311,6 +328,16 @@ class ListBox : public Control {
     const std::string &shownText(int i) const;
     // Copies the entries shown from elsewhere into the list's own.
     void takeShownEntries();
+    // addItems into a list that has entries.
+    void addToFilled(std::vector<Entry> batch);
+    // Whether entries [from, to) are in order among themselves and with their neighbours.
+    bool inOrderAround(std::size_t from, std::size_t to) const;
+    // Reports entries inserted at `at` (increasing, as inserted one after another) to the
+    // edit log, and to the list's listeners row by row or as a reset.
+    void reportInserted(const std::vector<std::size_t> &at, bool rowByRow);
+    // A view follows a few changes row by row, keeping where it stands; many at once cost
+    // less as one reset.
+    static constexpr std::size_t RowByRow = 64;
 
     bool sorted_;
     bool checkBoxes_;
@@ -319,6 +346,7 @@ class ListBox : public Control {
     int shownCount_ = 0;
     std::function<const std::string &(int)> shownText_;
     int listIndex_ = -1;
+    bool inOrder_ = true;
     TrimmedCounts trimmedCounts_;
     bool trimmedIndex_ = true;
     EditLog *editLog_ = nullptr;

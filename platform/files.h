@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -165,15 +166,27 @@ std::vector<std::string> splitLines(std::string_view content);
 // Calls `visit` with each line of `content` as splitLines cuts it, as a view into
 // `content`: no copy of any line.
 template <typename Visit> void forEachLine(std::string_view content, Visit visit) {
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c != '\r' && c != '\n') continue;
-        visit(content.substr(start, i - start));
-        if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
-        start = i + 1;
+    // The line ends are found with memchr, many bytes at a time: a list file of a few
+    // megabytes is cut in a few milliseconds.
+    const char *at = content.data();
+    const char *const end = at + content.size();
+    const char *lf = nullptr; // the next LF at or after `at`, once looked for
+    while (at < end) {
+        if (!lf || lf < at) {
+            lf = static_cast<const char *>(
+                std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+            if (!lf) lf = end;
+        }
+        const char *cr =
+            static_cast<const char *>(std::memchr(at, '\r', static_cast<std::size_t>(lf - at)));
+        const char *const stop = cr ? cr : lf;
+        if (stop == end) {
+            visit(std::string_view(at, static_cast<std::size_t>(end - at)));
+            return;
+        }
+        visit(std::string_view(at, static_cast<std::size_t>(stop - at)));
+        at = stop + (cr && cr + 1 < end && cr[1] == '\n' ? 2 : 1);
     }
-    if (start < content.size()) visit(content.substr(start));
 }
 std::vector<std::string> readLines(const std::string &path);
 // Each line followed by CR LF.

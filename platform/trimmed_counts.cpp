@@ -39,8 +39,13 @@ std::size_t TrimmedCounts::find(std::string_view text, std::uint32_t hash) const
 }
 
 bool TrimmedCounts::contains(std::string_view trimmed) const {
-    if (texts_.empty()) return false;
-    return slots_[find(trimmed, hashOf(trimmed))] != Empty;
+    return count(trimmed) > 0;
+}
+
+std::size_t TrimmedCounts::count(std::string_view trimmed) const {
+    if (texts_.empty()) return 0;
+    const std::uint64_t slot = slots_[find(trimmed, hashOf(trimmed))];
+    return slot == Empty ? 0 : texts_[indexPart(slot)].count;
 }
 
 void TrimmedCounts::growTo(std::size_t slots) {

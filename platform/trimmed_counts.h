@@ -26,6 +26,7 @@ class TrimmedCounts {
     }
     void remove(std::string_view trimmed);
     bool contains(std::string_view trimmed) const;
+    std::size_t count(std::string_view trimmed) const;
     void clear();
     // Room for `n` distinct texts of `bytes` in all without growing the table again or
     // asking for more than one block of memory for their texts.

@@ -37,15 +37,25 @@ void TodayList::LoadListFile() {
     stamp_ = files::stampOf(f_.CurrentListFile);
     // The entries are copied straight out of the file's bytes, and the bytes themselves
     // are kept as the base of a later merge: no line is copied twice.
+    const bool wasEmpty = v_.TmpList.count() == 0;
     std::vector<ui::ListBox::Entry> entries;
+    std::vector<LineView> lines;
     entries.reserve(lineFeeds(content) + 1);
-    forEachListLine(content, [&entries](std::string_view text, bool ticked) {
+    lines.reserve(entries.capacity());
+    forEachListLine(content, [&](std::string_view text, bool ticked) {
         entries.push_back({std::string(text), ticked});
+        lines.push_back({text, ticked});
     });
-    setBaseBytes(std::move(content));
     showing_ = true;
     v_.TmpList.addItems(std::move(entries));
     showing_ = false;
+    // A file not in the list's order is shown sorted, and is then not the list as shown.
+    const auto &shown = v_.TmpList.entries();
+    oursIsBase_ = wasEmpty && std::equal(shown.begin(), shown.end(), lines.begin(), lines.end(),
+                                         [](const ui::ListBox::Entry &e, const LineView &l) {
+                                             return e.ticked == l.ticked && e.text == l.text;
+                                         });
+    setBaseBytes(std::move(content), std::move(lines));
     unsaved_ = false;
     ShowListCount();
 }

@@ -5,6 +5,11 @@
 
 #include "platform/files.h"
 
+#include <array>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +22,18 @@ struct ListLine {
     bool operator==(const ListLine &) const = default;
 };
 
+// A line of a list whose text is held elsewhere (in a file's bytes, in a list box).
+struct LineView {
+    std::string_view text;
+    bool ticked = false;
+    bool operator==(const LineView &) const = default;
+};
+
 // The lines of a list file: a leading "*" marks a ticked entry.
 std::vector<ListLine> parseListLines(std::string_view content);
+// The same lines as views into `content`.
+std::vector<LineView> lineViews(std::string_view content);
+std::vector<LineView> lineViews(const std::vector<ListLine> &lines);
 // Calls `visit(text, ticked)` for each line as parseListLines reads it, the text a view
 // into `content`.
 template <typename Visit> void forEachListLine(std::string_view content, Visit visit) {
@@ -49,5 +64,48 @@ bool readsBack(std::string_view text, bool ticked);
 std::vector<ListLine> mergeLists(const std::vector<ListLine> &base,
                                  const std::vector<ListLine> &ours,
                                  const std::vector<ListLine> &theirs);
+// The same over views; `fromOurs`, when given, is set to the number of entries of the
+// result that follow `ours` (the rest are those only `theirs` has).
+std::vector<ListLine> mergeLists(std::span<const LineView> base, std::span<const LineView> ours,
+                                 std::span<const LineView> theirs, std::size_t *fromOurs = nullptr);
+
+// mergeLists' result, worked out on the part of the three lists between the entries they
+// all begin with and the entries they all end with: when another copy changed a few
+// entries of a long list, the merge costs what changed, not what stayed.
+struct MergeWindow {
+    std::size_t first = 0;          // the entries all three begin with
+    std::size_t oursEnd = 0;        // where the entries all three end with begin in ours
+    std::size_t theirsEnd = 0;      // ... and in theirs
+    std::vector<ListLine> inWindow; // what ours' entries [first, oursEnd) become
+    std::vector<ListLine> appended; // the entries only theirs has, after ours' last one
+};
+// Nothing when the window's result could differ from mergeLists' over the whole lists:
+// when a text whose number of entries differs between the three windows also stands among
+// the entries they end with (the k-th equal entry would then match another one).
+// `countInOurs`, when given, tells how many entries of ours have a trimmed text (a hashed
+// count spares looking through the entries the lists end with).
+using CountInOurs = std::function<std::optional<std::size_t>(std::string_view)>;
+std::optional<MergeWindow> mergeWindow(std::span<const LineView> base,
+                                       std::span<const LineView> ours,
+                                       std::span<const LineView> theirs,
+                                       const CountInOurs &countInOurs = {});
+// The same for windows found otherwise: `windows` (base, ours, theirs) start at entry
+// `first` of each list, and `after` are the entries all three end with.
+std::optional<MergeWindow> mergeBetween(std::size_t first,
+                                        const std::array<std::span<const LineView>, 3> &windows,
+                                        std::span<const LineView> after,
+                                        const CountInOurs &countInOurs = {});
+
+// Where another version of a list file differs from the base, found by comparing bytes
+// (a file of megabytes in a fraction of a millisecond): the base's lines before `first`
+// and from `baseEnd` on are also the first and the last lines of `theirBytes`, whose
+// bytes [theirsFrom, theirsTo) hold the lines between.
+struct DifferingLines {
+    std::size_t first = 0, baseEnd = 0;
+    std::size_t theirsFrom = 0, theirsTo = 0;
+};
+// `baseLines` are the lines of `baseBytes` as lineViews cut them.
+DifferingLines differingLines(std::string_view baseBytes, std::span<const LineView> baseLines,
+                              std::string_view theirBytes);
 
 } // namespace shopping_list

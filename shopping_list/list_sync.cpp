@@ -15,6 +15,7 @@ TodayList::TodayList(ListView view, ListFile file, platform::Dialogs &dialogs,
     v_.TmpList.listChanged.connect([this](ui::ListBox::Change change, int) {
         if (showing_ || change == ui::ListBox::Change::Current) return;
         unsaved_ = true;
+        oursIsBase_ = false;
         if (onEdited) onEdited();
     });
 }
@@ -31,9 +32,39 @@ void TodayList::writeListFile() {
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     // A file that is missing now was cleared here or is being replaced: this copy's list
     // is written as it is. One changed by another copy is merged in first.
-    if (onDisk.exists && onDisk != stamp_)
-        showLines(mergeLists(base(), lines(), parseListLines(files::readAll(f_.CurrentListFile))));
+    if (onDisk.exists && onDisk != stamp_) {
+        const std::string theirs = files::readAll(f_.CurrentListFile);
+        mergeIntoList(lineViews(theirs));
+    }
     writeLines();
+}
+
+bool TodayList::mergeIntoList(const std::vector<LineView> &theirs) {
+    std::vector<LineView> ours;
+    ours.reserve(v_.TmpList.entries().size());
+    for (const auto &e : v_.TmpList.entries())
+        ours.push_back({e.text, e.ticked});
+    const auto &base = baseViews();
+    // Another copy usually changed a few entries of the list: only those are merged and
+    // put in their place, and the rest of the list stays as it is shown. A list in its
+    // sorted order takes them where a refill would sort them; one with an entry moved to
+    // the top is refilled, which sorts it.
+    std::optional<MergeWindow> window;
+    if (v_.TmpList.inOrder())
+        window = mergeWindow(base, ours, theirs, [this](std::string_view text) {
+            return v_.TmpList.countTrimmed(text);
+        });
+    if (window) {
+        const auto theirWindow =
+            std::span(theirs).subspan(window->first, window->theirsEnd - window->first);
+        return showWindow(std::move(*window), theirWindow);
+    }
+    showLines(mergeLists(base, ours, theirs));
+    const auto &shown = v_.TmpList.entries();
+    return std::equal(shown.begin(), shown.end(), theirs.begin(), theirs.end(),
+                      [](const ui::ListBox::Entry &e, const LineView &t) {
+                          return e.ticked == t.ticked && e.text == t.text;
+                      });
 }
 
 void TodayList::writeLines() {
@@ -44,11 +75,18 @@ void TodayList::writeLines() {
         size += e.text.size() + 3;
     content.reserve(size);
     // Whether the file's bytes read back as exactly these entries: then the bytes can be
-    // the base of the next merge, and the entries need no copy.
+    // the base of the next merge, and the entries need no copy. Their lines are noted as
+    // they are written (the text has all the room it needs, so it does not move).
     bool exact = true;
+    std::vector<LineView> lines;
+    lines.reserve(entries.size());
     for (const auto &e : entries) {
         appendListLine(content, e.text, e.ticked);
         exact = exact && readsBack(e.text, e.ticked);
+        if (exact)
+            lines.push_back({std::string_view(content).substr(content.size() - 2 - e.text.size(),
+                                                              e.text.size()),
+                             e.ticked});
     }
     // A file that already holds exactly this is left alone: in a synced folder every
     // needless write is a change to send, and one that can meet another computer's.
@@ -69,30 +107,79 @@ void TodayList::writeLines() {
         stamp_ = ours ? written : files::Stamp{};
     }
     if (exact)
-        setBaseBytes(std::move(content));
+        setBaseBytes(std::move(content), std::move(lines));
     else
-        setBase(lines());
+        setBase(this->lines());
     unsaved_ = false;
+    oursIsBase_ = true;
 }
 
 bool TodayList::pickUpChangesOnDisk() {
     const auto onDisk = files::stampOf(f_.CurrentListFile);
     if (!onDisk.exists || onDisk == stamp_) return false;
-    auto theirs = parseListLines(files::readAll(f_.CurrentListFile));
-    if (theirs == base()) { // touched, not changed
+    std::string theirs = files::readAll(f_.CurrentListFile);
+    if (baseInBytes_ && theirs == baseBytes_) { // touched, not changed
         stamp_ = onDisk;
         return false;
     }
-    showLines(mergeLists(base(), lines(), theirs));
-    auto merged = lines();
-    if (merged == theirs) { // nothing of this copy's own to add: the file stays untouched
+    if (const auto picked = pickUpChangedLines(theirs)) {
+        if (*picked != Picked::Merged) stamp_ = onDisk;
+        if (*picked == Picked::Touched) return false;
+        if (*picked == Picked::Merged) writeLines();
+        return true;
+    }
+    auto theirLines = lineViews(theirs);
+    if (theirLines == baseViews()) { // written again in another way, not changed
         stamp_ = onDisk;
-        setBase(std::move(merged));
+        return false;
+    }
+    if (mergeIntoList(theirLines)) { // nothing of this copy's own to add: the file stays untouched
+        stamp_ = onDisk;
+        setBaseBytes(std::move(theirs), std::move(theirLines));
         unsaved_ = false;
+        oursIsBase_ = true;
     } else {
         writeLines();
     }
     return true;
+}
+
+std::optional<TodayList::Picked> TodayList::pickUpChangedLines(std::string &theirs) {
+    // Only while today's list is the base as it stands, in its sorted order: then the
+    // lines both files begin and end with are today's list's too, and only the lines
+    // between them are read and merged.
+    if (!oursIsBase_ || !baseInBytes_ || !v_.TmpList.inOrder()) return std::nullopt;
+    const std::span<const LineView> base = baseViews();
+    const auto d = differingLines(baseBytes_, base, theirs);
+    const auto theirWindow =
+        lineViews(std::string_view(theirs).substr(d.theirsFrom, d.theirsTo - d.theirsFrom));
+    const auto baseWindow = base.subspan(d.first, d.baseEnd - d.first);
+    if (std::ranges::equal(theirWindow, baseWindow)) return Picked::Touched;
+    auto window =
+        mergeBetween(d.first, {baseWindow, baseWindow, theirWindow}, base.subspan(d.baseEnd),
+                     [this](std::string_view text) { return v_.TmpList.countTrimmed(text); });
+    if (!window) return std::nullopt;
+    if (!showWindow(std::move(*window), theirWindow)) return Picked::Merged;
+    // Today's list is their file now: its lines, as views into their bytes, are the
+    // base's lines before and after the window, moved over, and the window's.
+    std::vector<LineView> lines;
+    lines.reserve(base.size() - baseWindow.size() + theirWindow.size());
+    const auto moved = [&](const LineView &l, std::ptrdiff_t by) {
+        return LineView{std::string_view(theirs.data() + (l.text.data() - baseBytes_.data()) + by,
+                                         l.text.size()),
+                        l.ticked};
+    };
+    for (const auto &l : base.first(d.first))
+        lines.push_back(moved(l, 0));
+    lines.insert(lines.end(), theirWindow.begin(), theirWindow.end());
+    const auto grown =
+        static_cast<std::ptrdiff_t>(theirs.size()) - static_cast<std::ptrdiff_t>(baseBytes_.size());
+    for (const auto &l : base.subspan(d.baseEnd))
+        lines.push_back(moved(l, grown));
+    setBaseBytes(std::move(theirs), std::move(lines));
+    unsaved_ = false;
+    oursIsBase_ = true;
+    return Picked::Theirs;
 }
 
 void TodayList::ownListFile() {
@@ -112,25 +199,77 @@ void TodayList::mergeFrom(const std::string &path) {
     writeLines();
 }
 
-const std::vector<ListLine> &TodayList::base() {
-    if (baseInBytes_) {
-        base_ = parseListLines(baseBytes_);
-        baseBytes_ = {};
-        baseInBytes_ = false;
+const std::vector<LineView> &TodayList::baseViews() {
+    if (!baseViewsMade_) {
+        baseViews_ = baseInBytes_ ? lineViews(baseBytes_) : lineViews(base_);
+        baseViewsMade_ = true;
     }
-    return base_;
+    return baseViews_;
 }
 
 void TodayList::setBase(std::vector<ListLine> lines) {
     base_ = std::move(lines);
     baseBytes_ = {};
     baseInBytes_ = false;
+    baseViews_.clear();
+    baseViewsMade_ = false;
 }
 
-void TodayList::setBaseBytes(std::string bytes) {
+void TodayList::setBaseBytes(std::string bytes, std::vector<LineView> views) {
     base_ = {};
+    const char *const was = bytes.data();
     baseBytes_ = std::move(bytes);
     baseInBytes_ = true;
+    // Views into the bytes stay good when the move kept their buffer (a short text is
+    // copied instead), and then need not be made again.
+    baseViewsMade_ = !views.empty() && baseBytes_.data() == was;
+    baseViews_ = baseViewsMade_ ? std::move(views) : std::vector<LineView>{};
+}
+
+bool TodayList::showWindow(MergeWindow window, std::span<const LineView> theirWindow) {
+    const auto toEntries = [](std::vector<ListLine> &lines) {
+        std::vector<ui::ListBox::Entry> entries;
+        entries.reserve(lines.size());
+        for (auto &l : lines)
+            entries.push_back({std::move(l.text), l.ticked});
+        return entries;
+    };
+    auto &list = v_.TmpList;
+    const bool hadCurrent = list.listIndex() >= 0;
+    const std::string current(text::trim(list.currentText()));
+    showing_ = true;
+    const int first = static_cast<int>(window.first);
+    const int kept = static_cast<int>(window.inWindow.size());
+    list.replaceRange(first, static_cast<int>(window.oursEnd - window.first),
+                      toEntries(window.inWindow));
+    // Whether the entries only theirs has all go into the window: then the entries around
+    // it are theirs as they were, and only the window need be compared with theirs.
+    bool inWindow = true;
+    for (const auto &l : window.appended) {
+        const int at = list.placeFor(l.text);
+        inWindow = inWindow && at >= first && at <= first + kept;
+    }
+    const std::size_t added = window.appended.size();
+    list.addItems(toEntries(window.appended));
+    // A current entry the merge replaced is found again by its text, as after a refill.
+    if (hadCurrent && list.listIndex() < 0) selectByText(current);
+    showing_ = false;
+    ShowListCount();
+    if (!inWindow || static_cast<std::size_t>(kept) + added != theirWindow.size()) return false;
+    const auto &entries = list.entries();
+    return std::equal(theirWindow.begin(), theirWindow.end(), entries.begin() + first,
+                      [](const LineView &t, const ui::ListBox::Entry &e) {
+                          return e.ticked == t.ticked && e.text == t.text;
+                      });
+}
+
+void TodayList::selectByText(const std::string &trimmed) {
+    if (trimmed.empty()) return;
+    for (int i = 0; i < v_.TmpList.count(); ++i)
+        if (text::trim(v_.TmpList.text(i)) == trimmed) {
+            v_.TmpList.setListIndex(i);
+            return;
+        }
 }
 
 void TodayList::showLines(const std::vector<ListLine> &lines) {
@@ -142,13 +281,7 @@ void TodayList::showLines(const std::vector<ListLine> &lines) {
     showing_ = true;
     v_.TmpList.clear();
     v_.TmpList.addItems(std::move(entries));
-    if (!current.empty()) {
-        for (int i = 0; i < v_.TmpList.count(); ++i)
-            if (text::trim(v_.TmpList.text(i)) == current) {
-                v_.TmpList.setListIndex(i);
-                break;
-            }
-    }
+    selectByText(current);
     showing_ = false;
     ShowListCount();
 }

@@ -9,6 +9,8 @@
 #include "shopping_list/list_merge.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,17 +76,32 @@ class TodayList {
     void CenterOn(const std::string &entry);
 
   private:
+    // Merges the list file's lines as another copy left them into TmpList; true when
+    // TmpList now holds exactly those lines.
+    bool mergeIntoList(const std::vector<LineView> &theirs);
     // Shows merged lines in TmpList, keeping the current entry where it still is.
     void showLines(const std::vector<ListLine> &lines);
+    // Puts a merge's window in its place in TmpList; the entries around it stay. True when
+    // TmpList now holds `theirWindow` there and the entries around it as they were.
+    bool showWindow(MergeWindow window, std::span<const LineView> theirWindow);
+    // Picks up their file's changes by its lines that differ from the base's, when that
+    // gives the whole merge's result: Touched when no line differs, Theirs when TmpList
+    // now holds their file's entries (which became the base), Merged when it holds more
+    // and is yet to be written.
+    enum class Picked { Touched, Theirs, Merged };
+    std::optional<Picked> pickUpChangedLines(std::string &theirs);
+    // Makes the first entry whose trimmed text is `trimmed` current.
+    void selectByText(const std::string &trimmed);
     // Writes TmpList's entries to the list file (when it does not hold them already) and
     // takes them as the base of the next merge.
     void writeLines();
 
-    // The list as this copy last read or wrote it. A load keeps the file's bytes and
-    // reads them into lines only when a merge or a comparison first asks for them.
-    const std::vector<ListLine> &base();
+    // The list as this copy last read or wrote it. A load or a save keeps the file's
+    // bytes, and a merge reads its lines in place.
+    const std::vector<LineView> &baseViews();
     void setBase(std::vector<ListLine> lines);
-    void setBaseBytes(std::string bytes);
+    // `views`, when given, are the lines of `bytes` already made.
+    void setBaseBytes(std::string bytes, std::vector<LineView> views = {});
 
     ListView v_;
     ListFile f_;
@@ -92,9 +109,14 @@ class TodayList {
     // ancestor of a merge, and how a change by another copy is told.
     std::vector<ListLine> base_;
     std::string baseBytes_;
-    bool baseInBytes_ = false; // base_ is yet to be read from baseBytes_
+    bool baseInBytes_ = false;        // the base is baseBytes_, not base_
+    std::vector<LineView> baseViews_; // the base's lines, made at the first merge
+    bool baseViewsMade_ = false;
     files::Stamp stamp_;
     bool unsaved_ = false;
+    // TmpList holds exactly the base's lines, in their order: nothing changed since the
+    // list was read, written or merged.
+    bool oursIsBase_ = false;
     bool showing_ = false; // TmpList changes made by a load or merge, not by the user
     platform::Dialogs &dialogs_;
     catalogue::Catalogue &catalogue_;

@@ -32,6 +32,11 @@ void ListJournal::replaced(std::vector<ui::ListBox::Entry> before) {
     if (auto *ops = record()) ops->push_back({ListOp::Kind::Replace, -1, {}, std::move(before)});
 }
 
+void ListJournal::rangeReplaced(int index, std::vector<ui::ListBox::Entry> removed, int added) {
+    if (auto *ops = record())
+        ops->push_back({ListOp::Kind::Splice, index, {}, std::move(removed), added});
+}
+
 namespace {
 
 // Applies one op forward (redo) or backward (undo). An inserted entry is held by the op
@@ -58,6 +63,17 @@ void apply(ui::ListBox &list, ListOp &op, bool forward) {
     case K::Replace:
         list.swapEntries(op.entries);
         break;
+    case K::Splice: {
+        // The same both ways: the entries in place go into the op, the op's take their place.
+        const auto &all = list.entries();
+        const auto from = all.begin() + op.index;
+        std::vector<ui::ListBox::Entry> out(from, from + op.count);
+        const int in = static_cast<int>(op.entries.size());
+        list.replaceRange(op.index, op.count, std::move(op.entries));
+        op.entries = std::move(out);
+        op.count = in;
+        break;
+    }
     }
 }
 

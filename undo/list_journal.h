@@ -11,11 +11,13 @@
 namespace undo {
 
 struct ListOp {
-    enum class Kind { Insert, Remove, Tick, Replace };
+    enum class Kind { Insert, Remove, Tick, Replace, Splice };
     Kind kind;
     int index = -1;
     ui::ListBox::Entry entry;                // an inserted or removed entry
-    std::vector<ui::ListBox::Entry> entries; // the content a replace exchanged
+    std::vector<ui::ListBox::Entry> entries; // the content a replace exchanged; the entries
+                                             // a splice took out, while they are out
+    int count = 0;                           // how many entries a splice put in, while they are in
 };
 
 class ListJournal : public ui::ListBox::EditLog {
@@ -40,6 +42,7 @@ class ListJournal : public ui::ListBox::EditLog {
     void removed(int index, ui::ListBox::Entry entry) override;
     void tickToggled(int index) override;
     void replaced(std::vector<ui::ListBox::Entry> before) override;
+    void rangeReplaced(int index, std::vector<ui::ListBox::Entry> removed, int added) override;
 
   private:
     std::vector<ListOp> *record();

@@ -1,8 +1,11 @@
 // The three-way merge of today's list, as a table: the list as last read or written
 // (base), this window's list (ours) and the file as another copy left it (theirs).
+#include "platform/text.h"
 #include "shopping_list/list_merge.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -63,6 +66,94 @@ TEST(ListMerge, FileTextRoundTrip) {
     EXPECT_EQ(parsed,
               (Lines{{"Dairy\xB0 Milk", true}, {"Produce\xB0 Pears", false}, {"  ", false}}));
     EXPECT_EQ(shopping_list::formatListLines(parsed), "*Dairy\xB0 Milk\r\nProduce\xB0 Pears\r\n");
+}
+
+// The merge worked out on the window between the entries all three lists begin and end
+// with gives the whole merge's result, or declines: long lists over few texts (so equal
+// entries abound, also around the window), changed in a few places on each side.
+TEST(ListMerge, WindowAgreesWithTheWholeMerge) {
+    using shopping_list::LineView;
+    std::mt19937 rng(18);
+    const char *const texts[] = {"A", "B", "C", " A ", "Tea", "tea", "", "D"};
+    const auto line = [&] { return ListLine{texts[rng() % std::size(texts)], rng() % 3 == 0}; };
+    const auto edited = [&](Lines l) {
+        for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+            const auto at = l.begin() + static_cast<std::ptrdiff_t>(rng() % (l.size() + 1));
+            const unsigned dice = rng() % 3;
+            if (dice == 0 || at == l.end())
+                l.insert(at, line());
+            else if (dice == 1)
+                l.erase(at);
+            else
+                at->ticked = !at->ticked;
+        }
+        return l;
+    };
+    int windowed = 0;
+    for (int trial = 0; trial < 3000; ++trial) {
+        Lines base;
+        for (int k = static_cast<int>(rng() % 30); k > 0; --k)
+            base.push_back(line());
+        const Lines ours = rng() % 4 == 0 ? base : edited(base);
+        const Lines theirs = edited(base);
+        const auto b = shopping_list::lineViews(base), o = shopping_list::lineViews(ours),
+                   t = shopping_list::lineViews(theirs);
+        const auto count = [&](std::string_view text) -> std::optional<std::size_t> {
+            if (rng() % 2) return std::nullopt; // the count is a shortcut, not needed
+            return static_cast<std::size_t>(std::count_if(
+                ours.begin(), ours.end(), [&](auto &l) { return text::trim(l.text) == text; }));
+        };
+        const auto window = shopping_list::mergeWindow(b, o, t, count);
+        if (!window) continue;
+        ++windowed;
+        Lines result(ours.begin(), ours.begin() + static_cast<std::ptrdiff_t>(window->first));
+        result.insert(result.end(), window->inWindow.begin(), window->inWindow.end());
+        result.insert(result.end(), ours.begin() + static_cast<std::ptrdiff_t>(window->oursEnd),
+                      ours.end());
+        result.insert(result.end(), window->appended.begin(), window->appended.end());
+        ASSERT_EQ(result, mergeLists(base, ours, theirs)) << "trial " << trial;
+    }
+    EXPECT_GT(windowed, 2000); // most merges of a few changes take the window
+}
+
+// The lines two files begin and end with, found by their bytes, are those their lines
+// show, whatever their line ends (CR LF, LF, a lone CR, blank lines) and however they
+// differ.
+TEST(ListMerge, DifferingLinesByBytesAgreeWithTheLines) {
+    using shopping_list::LineView;
+    using shopping_list::lineViews;
+    std::mt19937 rng(18);
+    const char *const pieces[] = {"Milk", "*Milk", "Tea", "*",  "",        "  Kale",
+                                  "\r\n", "\r\n",  "\n",  "\r", "\r\n\r\n"};
+    const auto bytes = [&](std::size_t n) {
+        std::string b;
+        for (std::size_t k = 0; k < n; ++k)
+            b += pieces[rng() % std::size(pieces)];
+        return b;
+    };
+    for (int trial = 0; trial < 5000; ++trial) {
+        const std::string base = bytes(rng() % 40);
+        std::string theirs = base;
+        for (int k = static_cast<int>(rng() % 3); k > 0; --k) {
+            const std::size_t at = rng() % (theirs.size() + 1);
+            theirs.replace(at, std::min<std::size_t>(rng() % 4, theirs.size() - at),
+                           bytes(rng() % 3));
+        }
+        const auto baseLines = lineViews(base), theirLines = lineViews(theirs);
+        const auto d = shopping_list::differingLines(base, baseLines, theirs);
+        const auto window =
+            lineViews(std::string_view(theirs).substr(d.theirsFrom, d.theirsTo - d.theirsFrom));
+        const std::size_t after = baseLines.size() - d.baseEnd;
+        SCOPED_TRACE(testing::PrintToString(base) + " / " + testing::PrintToString(theirs));
+        ASSERT_LE(d.first, d.baseEnd);
+        ASSERT_EQ(d.first + window.size() + after, theirLines.size());
+        for (std::size_t i = 0; i < d.first; ++i)
+            ASSERT_EQ(baseLines[i], theirLines[i]);
+        for (std::size_t i = 0; i < window.size(); ++i)
+            ASSERT_EQ(window[i], theirLines[d.first + i]);
+        for (std::size_t i = 0; i < after; ++i)
+            ASSERT_EQ(baseLines[d.baseEnd + i], theirLines[d.first + window.size() + i]);
+    }
 }
 
 } // namespace

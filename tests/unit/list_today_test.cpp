@@ -225,7 +225,7 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
             r.push_back({e.text, e.ticked});
         return r;
     };
-    for (int trial = 0; trial < 40; ++trial) {
+    for (int trial = 0; trial < 150; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         TearDown();
         SetUp();
@@ -236,12 +236,16 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
         auto base = shopping_list::parseListLines(files::readAll(listFile));
         for (int round = 0; round < 4; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
-            for (int k = rng() % 4; k > 0; --k) {
+            // Half the rounds without changes here: the other copy's lines are then read
+            // only where they differ.
+            for (int k = rng() % 2 ? 0 : static_cast<int>(rng() % 4); k > 0; --k) {
                 auto &list = app->TmpList;
                 const unsigned dice = rng() % 3;
-                if (dice == 0 || list.count() == 0)
+                if ((dice == 0 || list.count() == 0) && rng() % 4 == 0) // out of order
                     list.insertItem(static_cast<int>(rng() % (list.entries().size() + 1)), pick(),
                                     rng() % 2 == 0);
+                else if (dice == 0 || list.count() == 0)
+                    list.addItem(pick(), rng() % 2 == 0);
                 else if (dice == 1)
                     list.removeItem(static_cast<int>(rng() % list.entries().size()));
                 else
@@ -264,7 +268,8 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
                     theirs.push_back(line);
                 }
                 for (int k = rng() % 3; k > 0; --k)
-                    theirs.push_back((rng() % 2 ? "*" : "") + pick());
+                    theirs.insert(theirs.end() - (rng() % 2 ? 0 : rng() % (theirs.size() + 1)),
+                                  (rng() % 2 ? "*" : "") + pick());
                 theirBytes = files::joinLines(theirs);
             }
             files::writeAtomic(listFile, theirBytes);

@@ -249,4 +249,69 @@ TEST(ListBox, DuplicateTestAgreesWithAWalkOfTheEntries) {
     }
 }
 
+// Adding a batch to a filled list and replacing a range move the entries once; they end
+// where one insert or removal after another would leave them, with the same current entry
+// and duplicate counts, and a view that follows their reports counts as many rows.
+TEST(ListBox, BatchEditsAgreeWithOneByOneEdits) {
+    std::mt19937 rng(18);
+    const char *const spellings[] = {"milk", "Milk", "MILK", "tea", "Tea", " tea ", "apples", "Z"};
+    const auto batch = [&](int n) {
+        std::vector<ui::ListBox::Entry> b;
+        for (int k = 0; k < n; ++k)
+            b.push_back({spellings[rng() % std::size(spellings)], rng() % 2 == 0});
+        return b;
+    };
+    for (const bool sorted : {true, false}) {
+        ui::ListBox batched("TmpList", sorted, true), single("TmpList", sorted, true);
+        int rows = 0; // as a view that follows the reports counts them
+        batched.listChanged.connect([&](ui::ListBox::Change c, int) {
+            using C = ui::ListBox::Change;
+            if (c == C::Reset) rows = batched.count();
+            if (c == C::Inserted) ++rows;
+            if (c == C::Removed) --rows;
+        });
+        for (int op = 0; op < 400; ++op) {
+            if (op % 40 == 0) { // a fresh list, in order again
+                batched.clear();
+                single.clear();
+            }
+            const int current = batched.count() ? static_cast<int>(rng() % batched.count()) : -1;
+            batched.setListIndex(current);
+            single.setListIndex(current);
+            auto entries = batch(static_cast<int>(rng() % (op % 10 == 0 ? 90 : 5)));
+            if (rng() % 2 == 0) {
+                for (const auto &e : entries)
+                    single.addItem(e.text, e.ticked);
+                batched.addItems(std::move(entries));
+            } else {
+                const int first = static_cast<int>(rng() % (batched.count() + 1));
+                const int n = std::min(static_cast<int>(rng() % 4), batched.count() - first);
+                // Mostly entries that keep a sorted list in order, as a merge gives; now and
+                // then one out of order, as an explicit insert may.
+                if (sorted && rng() % 8 != 0) {
+                    const auto &all = batched.entries();
+                    const std::string t = first > 0 ? all[static_cast<std::size_t>(first - 1)].text
+                                          : first + n < batched.count()
+                                              ? all[static_cast<std::size_t>(first + n)].text
+                                              : std::string("A");
+                    for (auto &e : entries)
+                        e.text = t;
+                }
+                for (int k = 0; k < n; ++k)
+                    single.removeItem(first);
+                for (std::size_t k = 0; k < entries.size(); ++k)
+                    single.insertItem(first + static_cast<int>(k), entries[k].text,
+                                      entries[k].ticked);
+                batched.replaceRange(first, n, std::move(entries));
+            }
+            ASSERT_EQ(texts(batched), texts(single)) << "op " << op;
+            ASSERT_EQ(batched.listIndex(), single.listIndex()) << "op " << op;
+            ASSERT_EQ(batched.inOrder(), single.inOrder()) << "op " << op;
+            ASSERT_EQ(rows, batched.count()) << "op " << op;
+            for (const char *t : spellings)
+                ASSERT_EQ(batched.countTrimmed(t), single.countTrimmed(t));
+        }
+    }
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/text.h"
 
 #include "tests/unit/temp_folder.h"
+#include "undo/list_journal.h"
 
 #include <gtest/gtest.h>
 
@@ -591,6 +592,37 @@ TEST_F(UndoTest, AHundredStepsOverALargeListAndCatalogueHoldLittleMemory) {
     EXPECT_EQ(files::readAll(dir + "std_item.lst"), items);
     EXPECT_EQ(files::readAll(dir + "category.lst"), categories);
     EXPECT_EQ(l.count(), 20000);
+}
+
+// A merge puts entries in place of a range and adds others at their sorted places: taken
+// back, the list is as it was; done again, as it became.
+TEST(ListJournal, RangesReplacedAreTakenBackAndDoneAgain) {
+    ui::ListBox list("TmpList", true, true);
+    std::vector<ui::ListBox::Entry> start;
+    for (int i = 0; i < 200; ++i)
+        start.push_back({"Entry " + std::to_string(1000 + i), i % 3 == 0});
+    list.addItems(start);
+    undo::ListJournal journal(list, nullptr);
+    std::vector<undo::ListOp> ops;
+    journal.start(ops);
+    list.replaceRange(10, 5, {{"Entry 1010", true}, {"Entry 1012", false}});
+    list.replaceRange(50, 100, {}); // many at once
+    list.addItems({{"Entry 1005x"}, {"Entry 1199"}, {"A first"}});
+    journal.stop();
+    const auto texts = [&] {
+        std::vector<std::pair<std::string, bool>> r;
+        for (const auto &e : list.entries())
+            r.emplace_back(e.text, e.ticked);
+        return r;
+    };
+    const auto after = texts();
+    journal.undo(ops);
+    std::vector<std::pair<std::string, bool>> before;
+    for (const auto &e : start)
+        before.emplace_back(e.text, e.ticked);
+    EXPECT_EQ(texts(), before);
+    journal.redo(ops);
+    EXPECT_EQ(texts(), after);
 }
 
 } // namespace

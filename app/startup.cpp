@@ -1,10 +1,11 @@
 // Start-up and shutdown of the main window.
 #include "app/main_screen.h"
 #include "app/recipe_view.h"
+#include "app/startup_reading.h"
 #include "catalogue/data_setup.h"
+#include "catalogue/records.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/folder_scan.h"
 #include "platform/text.h"
 #include "settings/config_file.h"
 #include "settings/moved_paths.h"
@@ -70,32 +71,34 @@ void MainScreen::Form_Load() {
         files::ensureFolder(g.DataPath + "webpages/");
     } catch (const files::FileError &) {
     }
-    // Recipes and lists an earlier version named in Windows-1252 bytes take their UTF-8
-    // names, so they are listed and found under the names they were given. The folder is
-    // read once for that, and the recipe list is made from the same reading when the
-    // folder has not changed by the time it is first shown.
-    guard([&] {
-        auto scan = files::scanFolder(g.DataPath);
-        if (files::renameWindows1252Names(scan, {"*.rcp", "*.txt", "*.gcl"}) == 0)
-            recipes.takeFolderScan(std::move(scan));
-    });
-
+    g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
+    g.CurrentListName = "My Shopping List";
     // The title window stays up for two seconds of elapsed time while the window
     // system keeps processing events.
     auto &clock = platform_.clock;
     const double start = clock.elapsedSeconds();
+    // Meanwhile the data folder's directory (old names renamed, the recipe list made from
+    // it), today's list and the catalogue's items are read on threads of their own. Each
+    // reading is used while its file or folder stays as it was read.
+    StartupReading reading(g.DataPath, g.CurrentListFile, catalogue.path(catalogue::ItemFile));
+    // Watching a folder of many thousands of files costs the system a pass over them: it
+    // is paid while the title window is up. A notice before start-up has read everything
+    // does no harm: what is read below is what is on disk, and later looks compare with it.
+    watchDataFiles();
     while (clock.elapsedSeconds() - start <= 2.0)
         clock.pumpEvents();
+    guard([&] {
+        if (auto folder = reading.folder()) recipes.takeFolderScan(std::move(*folder));
+    });
     platform_.forms.close(GC_QM_Splash);
     form.setVisible(true);
 
     form.setCaption(g.HostName + " presents - Grocella! 3.2");
     StatusBar1.setPanelText(3, dateText(clock.today()));
     guard([&] { catalogue.LoadCategoryList(); });
+    if (auto items = reading.items()) catalogue.takeItemReading(std::move(*items));
 
-    g.CurrentListFile = g.DataPath + "My Shopping List.gcl";
-    g.CurrentListName = "My Shopping List";
-    guard([&] { today.LoadListFile(); });
+    guard([&] { today.LoadListFile(reading.list()); });
     CatEdit.setText("");
     StdEdit.setText("");
 

@@ -2,9 +2,10 @@
 // at the usual size (500 categories, 30,000 items, a 20,000-entry list, 5,000 recipes)
 // and at ten times it. Times, from the input event on the view to the repaint done: a
 // category click, a double-click that adds an item, the recipe view and the item view
-// shown from their menu items, a recipe selected; and start-up to the main window filled
-// (without the title window's two seconds). Also the notices of changes on disk as the
-// real file watch delivers them, each as the longest event of its look: after the
+// shown from their menu items, a recipe selected; start-up to the main window filled
+// (without the title window's two seconds, and beyond a title window whose wait takes
+// time), and the first category click after it. Also the notices of changes on disk as
+// the real file watch delivers them, each as the longest event of its look: after the
 // application's own list save, after an item command, after another program adds or
 // removes a recipe; and the recipe view shown right after the list's own save, before
 // any notice. Prints figures only; nothing is asserted.
@@ -29,6 +30,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -258,17 +260,38 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     // The first window of a process also pays Qt's one-time costs (font database, style,
     // platform plugin, the first text shaped); later windows show what a start-up costs
     // the application itself. Both are reported, apart.
+    // The application is closed after the timing: closing is no part of a start-up.
     bench::Timings firstStart, laterStarts;
     for (int i = 0; i < 5; ++i) {
+        std::optional<gui::Application> app;
         (i == 0 && column == 0 ? firstStart : laterStarts).time([&] {
-            gui::Application app(folder, &clock);
-            app.start();
+            app.emplace(folder, &clock);
+            app->start();
             settle();
         });
     }
     if (column == 0)
         table.set("start-up, first window of the process", column, firstStart.summary());
     table.set("start-up to the main window filled", column, laterStarts.summary());
+    // What a user waits for once the title window's time is up, and then for the first
+    // category clicked.
+    bench::Timings beyondTitle, firstClick;
+    for (int i = 0; i < 4; ++i) {
+        bench::TitleWaitClock titleClock;
+        gui::Application app(folder, &titleClock);
+        app.start();
+        settle();
+        beyondTitle.cpu.push_back(bench::threadCpuMilliseconds() - titleClock.waitEndedCpu);
+        beyondTitle.wall.push_back(bench::millisecondsSince(titleClock.waitEnded));
+        auto *categories = app.window().findChild<QListView *>("CatList");
+        const QPoint at = rowCentre(categories, 7 * i);
+        firstClick.time([&] {
+            click(categories, at);
+            settle();
+        });
+    }
+    table.set("start-up beyond the title window's wait", column, beyondTitle.summary());
+    table.set("first category click after start-up", column, firstClick.summary(), "< 16 ms");
 
     gui::Application app(folder, &clock);
     app.start();

@@ -57,6 +57,9 @@ class Catalogue {
     void dataInformation();
 
     std::string path(const char *fileName) const { return dataPath_ + fileName; }
+    // Start-up's reading of the item file, made while the title window was up: the first
+    // category click then costs what its category holds, like every later one.
+    void takeItemReading(ItemsByCategory::Reading reading) { items_.take(std::move(reading)); }
 
     // Counts the loads and changes of the catalogue's files, so what is built from them
     // (the find box's index) knows when to build again.

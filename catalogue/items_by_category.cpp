@@ -84,19 +84,45 @@ void ItemsByCategory::add(std::string_view category, std::uint32_t n) {
 
 void ItemsByCategory::regroup() {
     byCategory_.clear();
+    group(*bytes_, byCategory_);
+}
+
+void ItemsByCategory::group(std::string_view bytes, Groups &groups) {
     std::vector<std::uint32_t> *last = nullptr;
     std::string_view lastCategory;
-    for (std::size_t n = 1; n <= count(); ++n) {
-        const auto category = categoryOf(record(n));
+    const std::size_t count = bytes.size() / RecordLength;
+    for (std::size_t n = 1; n <= count; ++n) {
+        const auto category = categoryOf(bytes.substr((n - 1) * RecordLength, RecordLength));
         // Records of one category mostly stand together: no look-up for the next one.
         if (!last || category != lastCategory) {
-            auto it = byCategory_.find(category);
-            if (it == byCategory_.end()) it = byCategory_.emplace(std::string(category), 0).first;
+            auto it = groups.find(category);
+            if (it == groups.end()) it = groups.emplace(std::string(category), 0).first;
             last = &it->second;
             lastCategory = it->first;
         }
         last->push_back(static_cast<std::uint32_t>(n));
     }
+}
+
+ItemsByCategory::Reading ItemsByCategory::read(const std::string &path) {
+    Reading reading;
+    reading.path_ = path;
+    // Stamped before the read, as refresh stamps.
+    reading.stamp_ = files::FileStamp::of(path);
+    reading.bytes_ = std::make_shared<std::string>();
+    reading.exact_ = files::readRecords(path, RecordLength, *reading.bytes_);
+    group(*reading.bytes_, reading.byCategory_);
+    return reading;
+}
+
+void ItemsByCategory::take(Reading reading) {
+    path_ = std::move(reading.path_);
+    stamp_ = reading.stamp_;
+    stamped_ = true;
+    exact_ = reading.exact_;
+    previous_.reset();
+    bytes_ = std::move(reading.bytes_);
+    byCategory_ = std::move(reading.byCategory_);
 }
 
 void ItemsByCategory::append(std::string_view record) {

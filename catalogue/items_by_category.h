@@ -51,6 +51,14 @@ class ItemsByCategory {
     // Told after each save was handed to the file layer.
     std::function<void()> onSaved;
 
+    // The records of an item file read and grouped by read, which touches nothing held,
+    // so on any thread (start-up's, while the title window is up).
+    class Reading;
+    static Reading read(const std::string &path);
+    // Holds a reading made aside as refresh would have read it: refresh keeps it while
+    // the file is as it was read, by its own rule.
+    void take(Reading reading);
+
   private:
     static constexpr std::size_t RecordLength = 60;
 
@@ -68,6 +76,10 @@ class ItemsByCategory {
             return std::hash<std::string_view>{}(s);
         }
     };
+    using Groups = std::unordered_map<std::string, std::vector<std::uint32_t>, TransparentHash,
+                                      std::equal_to<>>;
+    // Groups the records of `bytes` by category into the empty `groups`.
+    static void group(std::string_view bytes, Groups &groups);
 
     std::string path_;
     std::shared_ptr<std::string> bytes_;    // the records, whole
@@ -75,8 +87,17 @@ class ItemsByCategory {
     bool exact_ = false;                    // bytes_ is what the file holds, byte for byte
     bool stamped_ = false;                  // stamp_ was taken before bytes_ was read
     files::FileStamp stamp_;
-    std::unordered_map<std::string, std::vector<std::uint32_t>, TransparentHash, std::equal_to<>>
-        byCategory_;
+    Groups byCategory_;
+
+  public:
+    class Reading {
+        friend class ItemsByCategory;
+        std::string path_;
+        files::FileStamp stamp_; // taken before the read
+        std::shared_ptr<std::string> bytes_;
+        bool exact_ = false;
+        Groups byCategory_;
+    };
 };
 
 } // namespace catalogue

@@ -16,6 +16,37 @@ bool lessNoCase(std::string_view a, std::string_view b) {
     return text::compareNoCase(a, b) < 0;
 }
 
+// Counts the trimmed text of every entry into the empty `counts`, calling `alsoEach(i)` as
+// entry i's text is at hand.
+void countEntryTexts(const std::vector<ListBox::Entry> &entries, TrimmedCounts &counts,
+                     const std::function<void(std::size_t)> &alsoEach) {
+    const std::size_t n = entries.size();
+    if (n == 0) return;
+    std::size_t bytes = 0;
+    for (const auto &e : entries)
+        bytes += e.text.size();
+    counts.reserve(n, bytes);
+    // Entry i is hashed while entry i - Ahead goes into the table and the text of entry
+    // i + Ahead is fetched: a long list waits for memory once, not once per entry.
+    constexpr std::size_t Ahead = 16;
+    struct Hashed {
+        std::string_view text;
+        std::uint32_t hash;
+    };
+    std::array<Hashed, Ahead> pending{};
+    for (std::size_t i = 0; i < n + Ahead; ++i) {
+        if (i + Ahead < n) __builtin_prefetch(entries[i + Ahead].text.data());
+        Hashed &slot = pending[i % Ahead];
+        if (i >= Ahead) counts.add(slot.text, slot.hash);
+        if (i < n) {
+            slot.text = text::trim(entries[i].text);
+            slot.hash = TrimmedCounts::hashOf(slot.text);
+            counts.prefetch(slot.hash);
+            if (alsoEach) alsoEach(i);
+        }
+    }
+}
+
 } // namespace
 
 const std::string &ListBox::shownText(int i) const {
@@ -100,6 +131,34 @@ void ListBox::addItems(std::vector<Entry> batch) {
     });
     const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
     if (!inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
+    inOrder_ = true;
+    listIndex_ = -1;
+    listChanged.emit(Change::Reset, -1);
+}
+
+ListBox::Filling ListBox::prepareFilling(std::vector<Entry> entries) {
+    Filling filling;
+    filling.entries = std::move(entries);
+    const auto &all = filling.entries;
+    bool &inOrder = filling.inOrder;
+    countEntryTexts(all, filling.counts, [&](std::size_t i) {
+        if (inOrder && i > 0 && lessNoCase(all[i].text, all[i - 1].text)) inOrder = false;
+    });
+    return filling;
+}
+
+void ListBox::addItems(Filling filling) {
+    if (filling.entries.empty()) return;
+    takeShownEntries();
+    if (!entries_.empty() || !trimmedIndex_) {
+        addItems(std::move(filling.entries));
+        return;
+    }
+    if (editLog_) editLog_->replaced({});
+    entries_ = std::move(filling.entries);
+    trimmedCounts_ = std::move(filling.counts);
+    const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
+    if (sorted_ && !filling.inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
     inOrder_ = true;
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
@@ -270,37 +329,13 @@ void ListBox::indexAdd(const std::string &t) {
 }
 
 void ListBox::indexAll(const std::function<void(std::size_t)> &alsoEach) {
-    const std::size_t n = entries_.size();
-    if (!trimmedIndex_) {
-        if (alsoEach)
-            for (std::size_t i = 0; i < n; ++i)
-                alsoEach(i);
+    if (trimmedIndex_) {
+        countEntryTexts(entries_, trimmedCounts_, alsoEach);
         return;
     }
-    if (n == 0) return;
-    std::size_t bytes = 0;
-    for (const auto &e : entries_)
-        bytes += e.text.size();
-    trimmedCounts_.reserve(n, bytes);
-    // Entry i is hashed while entry i - Ahead goes into the table and the text of entry
-    // i + Ahead is fetched: a long list waits for memory once, not once per entry.
-    constexpr std::size_t Ahead = 16;
-    struct Hashed {
-        std::string_view text;
-        std::uint32_t hash;
-    };
-    std::array<Hashed, Ahead> pending{};
-    for (std::size_t i = 0; i < n + Ahead; ++i) {
-        if (i + Ahead < n) __builtin_prefetch(entries_[i + Ahead].text.data());
-        Hashed &slot = pending[i % Ahead];
-        if (i >= Ahead) trimmedCounts_.add(slot.text, slot.hash);
-        if (i < n) {
-            slot.text = text::trim(entries_[i].text);
-            slot.hash = TrimmedCounts::hashOf(slot.text);
-            trimmedCounts_.prefetch(slot.hash);
-            if (alsoEach) alsoEach(i);
-        }
-    }
+    if (alsoEach)
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            alsoEach(i);
 }
 
 void ListBox::indexRemove(const std::string &t) {

@@ -267,6 +267,17 @@ class ListBox : public Control {
     // sorts once instead of inserting, and into a filled one it moves the entries there
     // once instead of once for each added.
     void addItems(std::vector<Entry> entries);
+    // Entries made ready to fill a list: their duplicate test's table built and their
+    // order checked. Made by prepareFilling, which touches no list, so on any thread.
+    struct Filling {
+        std::vector<Entry> entries;
+        TrimmedCounts counts;
+        bool inOrder = true;
+    };
+    static Filling prepareFilling(std::vector<Entry> entries);
+    // addItems with the work prepareFilling did already: an empty list takes the entries
+    // and their table as they are.
+    void addItems(Filling filling);
     // Whether a sorted list's entries stand in their order: not after an explicit insert
     // out of it, until the list is filled again. Always for a list that is not sorted.
     bool inOrder() const { return !sorted_ || inOrder_; }

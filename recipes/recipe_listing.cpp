@@ -141,18 +141,35 @@ void RecipeListing::takeScan(files::FolderScan scan) {
     listFrom(folder_.take(std::move(scan)));
 }
 
+RecipeListing::Prepared RecipeListing::prepare(files::FolderScan scan) {
+    Prepared prepared;
+    prepared.entries = recipeEntries(scan);
+    prepared.names = recipeFileNames(scan);
+    prepared.scan = std::move(scan);
+    return prepared;
+}
+
+void RecipeListing::takePrepared(Prepared prepared) {
+    listFrom(folder_.take(std::move(prepared.scan)), std::move(prepared.entries),
+             [&] { return std::move(prepared.names); });
+}
+
 void RecipeListing::listFrom(const files::FolderScan &scan) {
+    listFrom(scan, recipeEntries(scan), [&] { return recipeFileNames(scan); });
+}
+
+void RecipeListing::listFrom(const files::FolderScan &scan, std::optional<std::string> entries,
+                             const std::function<std::vector<std::string>()> &names) {
     reading_ = folder_.readings();
     // The same recipe files read again, in the same order, give the same names: most new
     // readings come from a change to some other file of the folder.
-    auto entries = recipeEntries(scan);
     linked_ = !entries;
     if (listed_ && scan.folder == folderPath_ && entries && entries_ && *entries == *entries_) {
         stamp_ = scan.stamp;
         return;
     }
     entries_ = entries ? std::make_shared<const std::string>(std::move(*entries)) : nullptr;
-    hold(recipeFileNames(scan), scan.stamp, scan.folder);
+    hold(names(), scan.stamp, scan.folder);
 }
 
 RecipeListing::ReadingAside RecipeListing::readAside(const std::string &folder,

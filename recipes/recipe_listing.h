@@ -8,6 +8,7 @@
 #include "platform/file_stamp.h"
 #include "platform/folder_scan.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,17 @@ class RecipeListing {
                                   std::shared_ptr<const std::string> held);
     // Takes in a reading made aside, as takeScan does but without sorting again.
     void takeReadingAside(ReadingAside reading);
+
+    // A reading with the listing made from it already, by prepare, which touches no
+    // listing, so on any thread (start-up's, while the title window is up).
+    struct Prepared {
+        files::FolderScan scan;
+        std::optional<std::string> entries; // as recipeEntries gives them
+        std::vector<std::string> names;
+    };
+    static Prepared prepare(files::FolderScan scan);
+    // takeScan with the work prepare did already.
+    void takePrepared(Prepared prepared);
     // The reading of the folder the listing is made from, for other uses of the same
     // folder: one reading serves them all.
     files::HeldFolderScan &folderScan() { return folder_; }
@@ -74,6 +86,9 @@ class RecipeListing {
     void hold(Names names, const files::FileStamp &stamp, const std::string &folder);
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
+    // listFrom with the reading's recipe entries, and its names made when they are needed.
+    void listFrom(const files::FolderScan &scan, std::optional<std::string> entries,
+                  const std::function<std::vector<std::string>()> &names);
 
     files::HeldFolderScan folder_;
     unsigned long reading_ = 0; // of folder_, that names_ was made from

@@ -55,6 +55,9 @@ class Recipes {
     void refreshFile1();
     // Start-up's reading of the data folder, for the first listing of File1.
     void takeFolderScan(files::FolderScan scan) { listing_.takeScan(std::move(scan)); }
+    void takeFolderScan(RecipeListing::Prepared prepared) {
+        listing_.takePrepared(std::move(prepared));
+    }
     // The reading of the data folder File1 is listed from, for other uses of the folder.
     files::HeldFolderScan &dataFolderScan() { return listing_.folderScan(); }
     // A reading of the data folder to make on another thread (with the listing made from

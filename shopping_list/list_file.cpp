@@ -31,31 +31,50 @@ std::size_t lineFeeds(std::string_view bytes) {
 
 } // namespace
 
-void TodayList::LoadListFile() {
-    files::ensureExists(f_.CurrentListFile);
-    std::string content = files::readAll(f_.CurrentListFile);
-    stamp_ = files::stampOf(f_.CurrentListFile);
+ListFileReading readListFile(const std::string &path) {
+    ListFileReading reading;
+    reading.path = path;
+    // Stamped before the reading: a change made while it is read shows as a moved stamp.
+    reading.fileStamp = files::FileStamp::of(path);
+    reading.stamp = files::stampOf(path);
+    reading.content = files::readAll(path);
     // The entries are copied straight out of the file's bytes, and the bytes themselves
     // are kept as the base of a later merge: no line is copied twice.
-    const bool wasEmpty = v_.TmpList.count() == 0;
     std::vector<ui::ListBox::Entry> entries;
-    std::vector<LineView> lines;
-    entries.reserve(lineFeeds(content) + 1);
+    auto &lines = reading.lines;
+    entries.reserve(lineFeeds(reading.content) + 1);
     lines.reserve(entries.capacity());
-    forEachListLine(content, [&](std::string_view text, bool ticked) {
+    forEachListLine(reading.content, [&](std::string_view text, bool ticked) {
         entries.push_back({std::string(text), ticked});
         lines.push_back({text, ticked});
     });
+    reading.filling = ui::ListBox::prepareFilling(std::move(entries));
+    return reading;
+}
+
+void TodayList::LoadListFile() {
+    files::ensureExists(f_.CurrentListFile);
+    takeReading(readListFile(f_.CurrentListFile));
+}
+
+void TodayList::LoadListFile(std::optional<ListFileReading> aside) {
+    const std::string &path = f_.CurrentListFile;
+    if (aside && aside->path == path && aside->fileStamp.settled() &&
+        files::FileStamp::of(path) == aside->fileStamp)
+        takeReading(std::move(*aside));
+    else
+        LoadListFile();
+}
+
+void TodayList::takeReading(ListFileReading reading) {
+    stamp_ = reading.stamp;
+    // An empty list takes the file's lines in their order unless it sorts them (a file
+    // not in the list's order): then it shows exactly the file's lines, the base.
+    oursIsBase_ = v_.TmpList.count() == 0 && (reading.filling.inOrder || !v_.TmpList.sorted());
     showing_ = true;
-    v_.TmpList.addItems(std::move(entries));
+    v_.TmpList.addItems(std::move(reading.filling));
     showing_ = false;
-    // A file not in the list's order is shown sorted, and is then not the list as shown.
-    const auto &shown = v_.TmpList.entries();
-    oursIsBase_ = wasEmpty && std::equal(shown.begin(), shown.end(), lines.begin(), lines.end(),
-                                         [](const ui::ListBox::Entry &e, const LineView &l) {
-                                             return e.ticked == l.ticked && e.text == l.text;
-                                         });
-    setBaseBytes(std::move(content), std::move(lines));
+    setBaseBytes(std::move(reading.content), std::move(reading.lines));
     unsaved_ = false;
     ShowListCount();
 }

@@ -29,12 +29,29 @@ struct ListView {
     ui::StatusBar &StatusBar1;
 };
 
+// A list file read, its entries made ready for TmpList, and its stamps from before the
+// reading. Made by readListFile, which touches nothing of a window, so on any thread.
+struct ListFileReading {
+    std::string path;
+    files::FileStamp fileStamp; // whether the file is still as it was read
+    files::Stamp stamp;
+    std::string content;
+    std::vector<LineView> lines; // of `content`, as a merge reads them
+    ui::ListBox::Filling filling;
+};
+ListFileReading readListFile(const std::string &path);
+
 class TodayList {
   public:
     TodayList(ListView view, ListFile file, platform::Dialogs &dialogs,
               catalogue::Catalogue &catalogue);
 
     void LoadListFile();
+    // LoadListFile from a reading made aside (start-up's, on another thread) while the
+    // file is still as it was read. None (a reading that failed), a reading of another
+    // file, or of a file changed since or in the last moments before it, means the file
+    // is read here as LoadListFile reads it.
+    void LoadListFile(std::optional<ListFileReading> aside);
     // Writes today's list to its file (no entry current afterwards), merging first what
     // another copy wrote there since this one last read or wrote it.
     void SaveListFile();
@@ -102,6 +119,8 @@ class TodayList {
     void setBase(std::vector<ListLine> lines);
     // `views`, when given, are the lines of `bytes` already made.
     void setBaseBytes(std::string bytes, std::vector<LineView> views = {});
+    // Shows a reading of the list file in TmpList and keeps it as the base of a merge.
+    void takeReading(ListFileReading reading);
 
     ListView v_;
     ListFile f_;

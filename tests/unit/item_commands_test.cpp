@@ -283,4 +283,19 @@ TEST_F(ItemCommands, EachCommandGivesWhatThePlainScanGivesWhateverChangedBetween
     EXPECT_GT(commands, 100); // the random run did exercise the commands
 }
 
+// Start-up reads the item file while the title window is up and holds what it read: the
+// first click after a start shows what a plain scan of the file shows then, whether or not
+// the file had settled before the start, and whether or not another program changed it
+// after.
+TEST_F(ItemCommands, TheFirstClickAfterAStartShowsTheFileAsItIsThen) {
+    for (int round = 0; round < 16; ++round) {
+        files::writeAtomic(itemPath(), randomItems());
+        if (round % 2 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        startScreen(dir, {});
+        if (round % 4 < 2) changeElsewhere();
+        if (!clickCategory()) continue;
+        EXPECT_EQ(shown(), plainlyShown()) << "round " << round;
+    }
+}
+
 } // namespace

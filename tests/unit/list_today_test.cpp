@@ -11,12 +11,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <random>
 #include <sstream>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -292,6 +296,57 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
                           keptTheirs ? theirBytes : shopping_list::formatListLines(expected));
                 base = expected;
             }
+        }
+    }
+}
+
+// Start-up reads the list file on another thread; the window takes that reading only
+// while the file is as it was read. After each change the list shows exactly what a
+// plain load of the file shows.
+TEST_F(TodayListTest, AListReadAsideIsTakenOnlyWhileTheFileIsUnchanged) {
+    const std::string before = "Dairy\xB0 Milk\r\nProduce\xB0 Pears\r\n";
+    const std::string after = "Dairy\xB0 Mild\r\n*roduce\xB0 Pears\r\n"; // the same size
+    const std::string other = folder + "Other.gcl";
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [] {}},
+        {"replaced by another file", [&] { files::writeAtomic(listFile, after); }},
+        {"rewritten in place, its modification time put back",
+         [&] {
+             const auto when = fs::last_write_time(listFile);
+             std::ofstream(listFile, std::ios::binary | std::ios::trunc) << after;
+             fs::last_write_time(listFile, when);
+         }},
+        {"removed", [&] { fs::remove(listFile); }},
+    };
+    start({});
+    const auto shownList = [&] {
+        std::vector<std::pair<std::string, bool>> r;
+        for (const auto &e : app->TmpList.entries())
+            r.emplace_back(e.text, e.ticked);
+        for (const auto &e : r)
+            EXPECT_TRUE(app->TmpList.containsTrimmed(e.first)) << e.first;
+        return std::make_pair(r, app->StatusBar1.panels.at(1).text);
+    };
+    for (const auto &c : cases) {
+        for (const bool ofAnotherFile : {false, true}) {
+            files::writeAtomic(listFile, before);
+            files::writeAtomic(other, after);
+            // Settled: a file changed in the last moments is read again in any case.
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            auto reading = std::async(std::launch::async, [&] {
+                               return shopping_list::readListFile(ofAnotherFile ? other : listFile);
+                           }).get();
+            c.change();
+            app->TmpList.clear();
+            app->today.LoadListFile(std::move(reading));
+            const auto taken = shownList();
+            app->TmpList.clear();
+            app->today.LoadListFile();
+            EXPECT_EQ(taken, shownList()) << c.what << (ofAnotherFile ? ", another file's" : "");
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <random>
 #include <vector>
 
@@ -59,22 +60,33 @@ TEST(ListBox, AddItemsIntoEmptyListEqualsOneByOneInserts) {
     const char *const spellings[] = {"milk", "Milk", "MILK", "mILK", "tea", "Tea", "TEA"};
     for (int i = 0; i < 200; ++i)
         batch.push_back(spellings[(i * 5) % 7]);
+    // Filled at once, as given, and from a filling prepared aside: from the entries as
+    // given and from the same entries already in their sorted order.
+    enum class Fill { Batch, Prepared, PreparedInOrder };
     for (bool sorted : {true, false}) {
-        ui::ListBox oneByOne("a", sorted, true);
-        ui::ListBox batched("b", sorted, true);
-        std::vector<ui::ListBox::Entry> entries;
-        for (std::size_t i = 0; i < batch.size(); ++i) {
-            oneByOne.addItem(batch[i], i % 3 == 0);
-            entries.push_back({batch[i], i % 3 == 0});
+        for (Fill fill : {Fill::Batch, Fill::Prepared, Fill::PreparedInOrder}) {
+            const std::string what = "sorted " + std::to_string(sorted) + " fill " +
+                                     std::to_string(static_cast<int>(fill));
+            ui::ListBox oneByOne("a", sorted, true);
+            ui::ListBox batched("b", sorted, true);
+            std::vector<ui::ListBox::Entry> entries;
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                oneByOne.addItem(batch[i], i % 3 == 0);
+                entries.push_back({batch[i], i % 3 == 0});
+            }
+            if (fill == Fill::PreparedInOrder) entries = oneByOne.entries();
+            if (fill == Fill::Batch)
+                batched.addItems(entries);
+            else
+                batched.addItems(ui::ListBox::prepareFilling(entries));
+            ASSERT_EQ(batched.count(), oneByOne.count());
+            for (int i = 0; i < batched.count(); ++i) {
+                EXPECT_EQ(batched.text(i), oneByOne.text(i)) << what << " at " << i;
+                EXPECT_EQ(batched.ticked(i), oneByOne.ticked(i)) << what << " at " << i;
+            }
+            for (const auto &t : batch)
+                EXPECT_TRUE(batched.containsTrimmed(t)) << what << ": " << t;
         }
-        batched.addItems(entries);
-        ASSERT_EQ(batched.count(), oneByOne.count());
-        for (int i = 0; i < batched.count(); ++i) {
-            EXPECT_EQ(batched.text(i), oneByOne.text(i)) << "sorted " << sorted << " at " << i;
-            EXPECT_EQ(batched.ticked(i), oneByOne.ticked(i)) << "sorted " << sorted << " at " << i;
-        }
-        for (const auto &t : batch)
-            EXPECT_TRUE(batched.containsTrimmed(t)) << t;
     }
 }
 
@@ -238,9 +250,15 @@ TEST(ListBox, DuplicateTestAgreesWithAWalkOfTheEntries) {
                     other.push_back({word(), false});
                 list.swapEntries(other);
             } else {
+                // Filled again, half the time with a filling prepared on another thread.
                 std::vector<ui::ListBox::Entry> kept = list.entries();
                 list.clear();
-                list.addItems(std::move(kept));
+                if (rng() % 2)
+                    list.addItems(std::move(kept));
+                else
+                    list.addItems(std::async(std::launch::async, [&kept] {
+                                      return ui::ListBox::prepareFilling(std::move(kept));
+                                  }).get());
             }
             const std::string probe = word();
             ASSERT_EQ(list.containsTrimmed(probe), walked(list, probe))

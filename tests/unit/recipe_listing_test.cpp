@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -52,6 +53,14 @@ std::vector<std::string> plainListing(const std::string &folder) {
     }
     std::sort(names.begin(), names.end(), fileListLess);
     return names;
+}
+
+// A reading of the folder with its listing made on another thread, as start-up makes it.
+recipes::RecipeListing::Prepared preparedAside(const std::string &folder) {
+    return std::async(
+               std::launch::async,
+               [folder] { return recipes::RecipeListing::prepare(files::scanFolder(folder)); })
+        .get();
 }
 
 TEST(SortAsFileList, GivesTheOrderOfComparingEveryPair) {
@@ -210,7 +219,10 @@ TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
             break;
         case 8:
             what = "a start-up reading handed over";
-            recipes->takeFolderScan(files::scanFolder(dir));
+            if (rng() % 2)
+                recipes->takeFolderScan(files::scanFolder(dir));
+            else
+                recipes->takeFolderScan(preparedAside(dir));
             break;
         case 11:
         case 12:
@@ -324,12 +336,18 @@ TEST_F(RecipeListingTest, ChangesAfterASettledListingAreSeen) {
 }
 
 TEST_F(RecipeListingTest, AStartUpReadingServesOnlyWhileTheFolderIsUnchanged) {
-    std::ofstream(dir + "Soup.rcp") << "x";
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
-    recipes->takeFolderScan(files::scanFolder(dir));
-    std::ofstream(dir + "Stew.rcp") << "x";
-    recipes->refreshFile1();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"Soup.rcp", "Stew.rcp"}));
+    for (bool prepared : {false, true}) {
+        fs::remove(dir + "Stew.rcp");
+        std::ofstream(dir + "Soup.rcp") << "x";
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        if (prepared)
+            recipes->takeFolderScan(preparedAside(dir));
+        else
+            recipes->takeFolderScan(files::scanFolder(dir));
+        std::ofstream(dir + "Stew.rcp") << "x";
+        recipes->refreshFile1();
+        EXPECT_EQ(shown(), (std::vector<std::string>{"Soup.rcp", "Stew.rcp"})) << prepared;
+    }
 }
 
 TEST_F(RecipeListingTest, StartUpRenamesOldNamesOfEveryKindInOnePass) {

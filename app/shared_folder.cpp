@@ -50,13 +50,13 @@ void MainScreen::keepInStepWithDisk() {
         // The data folder's directory, read again after any change in it (the list's own
         // saves included), is read on another thread where the watch has one: a folder of
         // a hundred thousand files takes tens of milliseconds to read.
+        // The recipe list is made from that reading there too when its recipes changed.
         watch->readAside = [this]() -> platform::FileWatch::Reading {
-            const std::string folder = g.DataPath;
-            if (ended_ || recipes.dataFolderScan().upToDate(folder)) return {};
-            return [this, folder]() -> platform::FileWatch::TakeReading {
-                auto scan = std::make_shared<files::FolderScan>(files::scanFolder(folder));
-                return [this, scan] {
-                    if (!ended_) recipes.dataFolderScan().take(std::move(*scan));
+            if (ended_ || recipes.dataFolderScan().upToDate(g.DataPath)) return {};
+            return [this, read = recipes.readingAside()]() -> platform::FileWatch::TakeReading {
+                auto reading = std::make_shared<recipes::RecipeListing::ReadingAside>(read());
+                return [this, reading] {
+                    if (!ended_) recipes.takeReadingAside(std::move(*reading));
                 };
             };
         };

@@ -4,20 +4,31 @@
 // category click, a double-click that adds an item, the recipe view and the item view
 // shown from their menu items, a recipe selected; start-up to the main window filled
 // (without the title window's two seconds, and beyond a title window whose wait takes
-// time), and the first category click after it. Prints figures only; nothing is asserted.
+// time), and the first category click after it. Also the notices of changes on disk as
+// the real file watch delivers them, each as the longest event of its look: after the
+// application's own list save, after an item command, after another program adds or
+// removes a recipe; and the recipe view shown right after the list's own save, before
+// any notice. Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
 #include "bench/support.h"
 #include "gui/application.h"
+#include "platform/files.h"
 #include "shopping_list/today_list.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QListView>
 #include <QMouseEvent>
+#include <QTimer>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -27,6 +38,98 @@ namespace {
 
 using bench::NoWaitClock;
 using bench::settle;
+
+// Times each event the event loop delivers (not those sent from within another), and
+// keeps the times of the events in which the file watch's look ran.
+class EventTimingApplication : public QApplication {
+  public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override {
+        if (depth_ > 0) return QApplication::notify(receiver, event);
+        ++depth_;
+        const unsigned long stepsBefore = lookSteps;
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = bench::threadCpuMilliseconds();
+        bool done = false;
+        try {
+            done = QApplication::notify(receiver, event);
+        } catch (...) {
+            --depth_;
+            throw;
+        }
+        --depth_;
+        if (lookSteps != stepsBefore) {
+            lookWall.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+            lookCpu.push_back(bench::threadCpuMilliseconds() - c0);
+        }
+        return done;
+    }
+    unsigned long lookSteps = 0; // counted by the watch's calls into the application
+    std::vector<double> lookWall, lookCpu;
+
+  private:
+    int depth_ = 0;
+};
+
+EventTimingApplication &timingApp() {
+    return *static_cast<EventTimingApplication *>(QCoreApplication::instance());
+}
+
+// Counts the file watch's calls into the application, so that the events they run in are
+// timed as the look's.
+void countLookSteps(platform::FileWatch &watch, unsigned long &looks) {
+    auto onChange = watch.onChange;
+    watch.onChange = [onChange, &looks] {
+        ++timingApp().lookSteps;
+        onChange();
+        ++looks;
+    };
+    auto readAside = watch.readAside;
+    watch.readAside = [readAside]() -> platform::FileWatch::Reading {
+        ++timingApp().lookSteps;
+        return readAside ? readAside() : platform::FileWatch::Reading{};
+    };
+}
+
+// Lets the event loop run until `done` holds, or `ms` milliseconds have passed.
+void runUntil(const std::function<bool()> &done, int ms = 5000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!done() && std::chrono::steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Runs `change`, then the event loop until the look it leads to has ended, and adds the
+// longest event of that look to `timings`.
+void timeLook(bench::Timings &timings, const unsigned long &looks,
+              const std::function<void()> &change, const std::function<bool()> &seen) {
+    auto &app = timingApp();
+    app.lookWall.clear();
+    app.lookCpu.clear();
+    const unsigned long before = looks;
+    change();
+    runUntil([&] { return looks > before && seen(); });
+    // Another notice may follow at once (the watch looks again after a notice that came
+    // during its reading): it is part of the same change.
+    runUntil([] { return false; }, 400);
+    if (app.lookWall.empty()) return;
+    const auto longest = std::max_element(app.lookWall.begin(), app.lookWall.end());
+    timings.wall.push_back(*longest);
+    timings.cpu.push_back(app.lookCpu[static_cast<std::size_t>(longest - app.lookWall.begin())]);
+}
+
+// Answers the next input box with `text`.
+void answerInputWith(const QString &text) {
+    QTimer::singleShot(0, [text] {
+        auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!box) return answerInputWith(text);
+        if (auto *edit = box->findChild<QLineEdit *>()) edit->setText(text);
+        box->accept();
+    });
+}
 
 void mouse(QWidget *target, QEvent::Type type, QPoint at) {
     QMouseEvent e(type, at, target->mapToGlobal(at), Qt::LeftButton,
@@ -44,6 +147,107 @@ QPoint rowCentre(QListView *view, int row) {
 void click(QListView *view, QPoint at) {
     mouse(view->viewport(), QEvent::MouseButtonPress, at);
     mouse(view->viewport(), QEvent::MouseButtonRelease, at);
+}
+
+// The looks after changes on disk as the real file watch delivers them, each as the
+// longest event of the look; and the recipe view shown right after the list's own save,
+// before the watch has looked.
+void measureNotices(gui::Application &app, const std::string &folder, std::size_t column,
+                    bench::ScaleTable &table) {
+    auto &screen = app.screen();
+    auto *items = app.window().findChild<QListView *>("StdList");
+    auto *recipeView = app.window().findChild<QAction *>("mu_ShowRecipeCollection");
+    auto *itemView = app.window().findChild<QAction *>("mu_ShowItemLists");
+    auto *newItem = app.window().findChild<QAction *>("mu_NewItem");
+    unsigned long looks = 0;
+    countLookSteps(app.qt().fileWatch, looks);
+    const std::string listFile = screen.g.CurrentListFile;
+    // An item of the category shown that is not on the list yet, added by a double-click;
+    // today's list is saved about a second later.
+    const auto addAnItem = [&] {
+        for (int c = 0; c < screen.CatList.count(); ++c) {
+            for (int r = 0; r < screen.StdList.count(); ++r) {
+                const auto entry =
+                    shopping_list::makeEntry(screen.CatEdit.text(), screen.StdList.text(r));
+                if (screen.TmpList.containsTrimmed(entry)) continue;
+                const QPoint at = rowCentre(items, r);
+                click(items, at);
+                mouse(items->viewport(), QEvent::MouseButtonDblClick, at);
+                mouse(items->viewport(), QEvent::MouseButtonRelease, at);
+                settle();
+                return;
+            }
+            // Every item of this category is on the list already: the next category.
+            screen.CatList.setListIndex((screen.CatList.listIndex() + 1) % screen.CatList.count());
+            screen.CatList.raise(ui::Event::Click);
+            settle();
+        }
+    };
+    auto listWas = files::stampOf(listFile);
+    const auto listSaved = [&] {
+        const auto now = files::stampOf(listFile);
+        const bool saved = now != listWas;
+        listWas = now;
+        return saved;
+    };
+    const auto quiet = [] { runUntil([] { return false; }, 1600); };
+    itemView->trigger();
+    settle();
+    quiet();
+    listSaved();
+    bench::Timings ownSave, itemCommand, added, removed, viewAfterSave;
+    for (int run = 0; run < 5; ++run) {
+        // The list's own save, then its notice, in the recipe view.
+        addAnItem();
+        recipeView->trigger();
+        settle();
+        timeLook(
+            ownSave, looks, [] {}, listSaved);
+        // Another program adds a recipe, then removes it.
+        const std::string added_ = folder + "Added elsewhere " + std::to_string(run) + ".rcp";
+        const int count = screen.File1.count();
+        timeLook(
+            added, looks, [&] { std::ofstream(added_) << "Dairy\xB0 Milk\r\n"; },
+            [&] { return screen.File1.count() == count + 1; });
+        timeLook(
+            removed, looks, [&] { std::filesystem::remove(added_); },
+            [&] { return screen.File1.count() == count; });
+        // An item command, in the item view: the item file is saved on the writer thread.
+        itemView->trigger();
+        settle();
+        quiet();
+        const int itemCount = screen.StdList.count();
+        timeLook(
+            itemCommand, looks,
+            [&] {
+                answerInputWith(QString("Bench item %1").arg(run));
+                newItem->trigger();
+            },
+            [&] { return screen.StdList.count() == itemCount + 1; });
+        // The recipe view shown at once after the list's own save, before any notice.
+        quiet();
+        addAnItem();
+        runUntil(listSaved);
+        viewAfterSave.time([&] {
+            recipeView->trigger();
+            settle();
+        });
+        quiet();
+        itemView->trigger();
+        settle();
+        quiet();
+        listSaved();
+    }
+    table.set("notice after the list's own save, longest event", column, ownSave.summary(),
+              "< 16 ms");
+    table.set("notice after an item command, longest event", column, itemCommand.summary(),
+              "< 16 ms");
+    table.set("notice, a recipe added elsewhere, longest event", column, added.summary(),
+              "< 16 ms");
+    table.set("notice, a recipe removed elsewhere, longest event", column, removed.summary(),
+              "< 16 ms");
+    table.set("recipe view shown right after the list's own save", column, viewAfterSave.summary(),
+              "< 16 ms");
 }
 
 void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {
@@ -152,6 +356,7 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     table.set("recipe view shown to repaint", column, recipeShown.summary(), "< 20 ms");
     table.set("recipe selected to repaint", column, recipeSelected.summary(), "< 16 ms");
     table.set("item view shown to repaint", column, itemShown.summary(), "< 16 ms");
+    measureNotices(app, folder, column, table);
     std::filesystem::remove_all(folder);
 }
 
@@ -159,7 +364,7 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication qapp(argc, argv);
+    EventTimingApplication qapp(argc, argv);
     bench::measureAtScales(argc, argv, measure);
     return 0;
 }

@@ -2,6 +2,7 @@
 // a symbolic link is followed and kept.
 #include "platform/files.h"
 #include "platform/files_detail.h"
+#include "platform/own_replacements.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,22 +43,28 @@ std::string finalTarget(const std::string &fsPath, const std::string &path) {
 
 namespace {
 
-// A new file's temporary and the file it replaces, both as the file system names them.
+// A new file's temporary and the file it replaces, both as the file system names them;
+// with the folder's stamp before the temporary was made, when it replaces a file that
+// was there.
 struct Replacement {
     std::string temp;
     std::string target;
+    std::optional<OwnReplacement> own;
 };
 
 // Writes `content` to a new temporary file beside the file `path` leads to (through any
 // symbolic links) and closes it; with `sync`, it is forced to disk first. On failure
 // nothing is left.
+// With `noteOwn`, a replacement of a file that was there is noted as the application's own.
 Replacement writeTemporary(const std::string &path, std::string_view content,
-                           const WriteCall &write, bool sync) {
+                           const WriteCall &write, bool sync, bool noteOwn) {
     const std::string target = finalTarget(toFileSystem(path), path);
+    const bool replacing = ::access(target.c_str(), F_OK) == 0;
     // Replacing by rename would pass over a file the user made read-only; refuse as a
     // write in place would.
-    if (::access(target.c_str(), F_OK) == 0 && ::access(target.c_str(), W_OK) != 0)
-        throw errorFromErrno(errno, path);
+    if (replacing && ::access(target.c_str(), W_OK) != 0) throw errorFromErrno(errno, path);
+    std::optional<OwnReplacement> own;
+    if (replacing && noteOwn) own.emplace(directoryOf(target));
     // A short name beside the target, so a target whose name is near the length limit
     // can still be saved.
     std::string temp = directoryOf(target) + "/.gcsave-XXXXXX";
@@ -93,7 +101,7 @@ Replacement writeTemporary(const std::string &path, std::string_view content,
         throw fail(errno);
     }
     f.fd = -1;
-    return {temp, target};
+    return {temp, target, std::move(own)};
 }
 
 // Makes the renames in a folder durable.
@@ -103,12 +111,13 @@ void syncFolder(const std::string &folder) {
 }
 
 // Renames a flushed temporary over its target and makes the rename durable.
-void putInPlace(const Replacement &r, const std::string &path) {
+void putInPlace(Replacement r, const std::string &path) {
     if (::rename(r.temp.c_str(), r.target.c_str()) != 0) {
         const int e = errno;
         ::unlink(r.temp.c_str());
         throw errorFromErrno(e, path);
     }
+    if (r.own) r.own->done();
     syncFolder(directoryOf(r.target));
 }
 
@@ -125,7 +134,7 @@ void writeAtomic(const std::string &path, std::string_view content) {
 void writeAtomicWith(const std::string &path, std::string_view content, const WriteCall &write) {
     detail::awaitWrite(path);
     aboutToChange(path);
-    putInPlace(writeTemporary(path, content, write, true), path);
+    putInPlace(writeTemporary(path, content, write, true, true), path);
 }
 
 void writeAtomicKnown(const std::string &path, const SharedBytes &before,
@@ -133,7 +142,7 @@ void writeAtomicKnown(const std::string &path, const SharedBytes &before,
     detail::awaitWrite(path);
     detail::aboutToChangeKnown(path, before, content);
     try {
-        putInPlace(writeTemporary(path, *content, systemWrite, true), path);
+        putInPlace(writeTemporary(path, *content, systemWrite, true, true), path);
     } catch (...) {
         // The file was not replaced: the observer must not take `content` for it.
         aboutToChange(path);
@@ -142,7 +151,7 @@ void writeAtomicKnown(const std::string &path, const SharedBytes &before,
 }
 
 void detail::replaceFile(const std::string &path, std::string_view content) {
-    putInPlace(writeTemporary(path, content, systemWrite, true), path);
+    putInPlace(writeTemporary(path, content, systemWrite, true, true), path);
 }
 
 void writeAtomicBatch(const std::vector<FileContent> &writes) {
@@ -160,9 +169,11 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
         for (std::size_t i = from; i < temps.size(); ++i)
             ::unlink(temps[i].temp.c_str());
     };
+    // Not noted as the application's own replacements: the batch's files are made one
+    // after another before any is renamed, so no one replacement's stamps follow each other.
     try {
         for (const auto &w : writes)
-            temps.push_back(writeTemporary(w.path, w.content, write, false));
+            temps.push_back(writeTemporary(w.path, w.content, write, false, false));
     } catch (...) {
         removeTemps(0);
         throw;

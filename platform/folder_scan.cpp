@@ -4,6 +4,7 @@
 #include "platform/folder_scan.h"
 
 #include "platform/files.h"
+#include "platform/own_replacements.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -71,6 +72,17 @@ FolderScan scanFolder(const std::string &folder) {
 bool HeldFolderScan::upToDate(const std::string &folder) const {
     return scan_ && scan_->folder == folder && scan_->stamp.settled() &&
            FileStamp::of(toFileSystem(folder)) == scan_->stamp;
+}
+
+bool HeldFolderScan::provisional(const std::string &folder) const {
+    if (!scan_ || scan_->folder != folder || !scan_->stamp.settled()) return false;
+    const FileStamp now = FileStamp::of(toFileSystem(folder));
+    return now != scan_->stamp && onlyOwnReplacements(scan_->stamp, now);
+}
+
+const FolderScan &HeldFolderScan::servingThroughOwnChanges(const std::string &folder) {
+    if (upToDate(folder) || provisional(folder)) return *scan_;
+    return current(folder);
 }
 
 const FolderScan &HeldFolderScan::current(const std::string &folder) {

@@ -45,6 +45,15 @@ class HeldFolderScan {
     const FolderScan &current(const std::string &folder);
     // Whether the reading held is that of `folder` as it is now, without reading it.
     bool upToDate(const std::string &folder) const;
+    // The reading held while the folder changed since only by the application's own
+    // replacements of files that were there, which change none of its names; else the
+    // reading of `folder` as it is now. A reading given so is provisional: another
+    // program's change at the very moment of one of those replacements does not show in
+    // the folder's stamp, and shows only once the folder is read again (upToDate still
+    // says it is not up to date, so the file watch reads it aside).
+    const FolderScan &servingThroughOwnChanges(const std::string &folder);
+    // Whether the reading held serves only through the application's own replacements.
+    bool provisional(const std::string &folder) const;
     // A reading made elsewhere (start-up's), used while the folder stays as it was then;
     // gives it back as held.
     const FolderScan &take(FolderScan scan) {

@@ -38,6 +38,14 @@ void Recipes::setRecipePanel(const std::string &text) {
 
 void Recipes::File1_Click() {
     const std::string selected = recipeNameOfEntry(v_.File1.currentText());
+    // A listing not yet confirmed by a reading of the folder may still show a recipe
+    // another program has just removed: that one is not taken, and the folder is listed.
+    if (!selected.empty() && !files::exists(ingredientFile(selected)) &&
+        listing_.provisional(s_.DataPath)) {
+        listing_.names(s_.DataPath);
+        showListing();
+        return;
+    }
     // Changed instructions belong to the recipe that was current; when none was, to the
     // one being selected.
     if (s_.RecipeTextChanged) {

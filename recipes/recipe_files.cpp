@@ -45,35 +45,26 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
 }
 
 void Recipes::refreshFile1() {
-    showListing(listing_.names(s_.DataPath));
+    // The application's own saves into the data folder (today's list, the catalogue) do
+    // not make the recipe view read the folder: the file watch reads it aside and the
+    // next look confirms the listing.
+    listing_.names(s_.DataPath, true);
+    showListing();
 }
 
-void Recipes::showListing(const std::vector<std::string> &names) {
-    // File1 is filled here only: holding the same listing, it is kept as it is; names the
-    // application took in or out since go in or out of it alone.
-    auto edits = File1Version_ == listing_.version()
-                     ? std::optional<std::vector<RecipeListing::Edit>>(std::in_place)
-                     : listing_.editsSince(File1Version_);
-    bool inStep = edits.has_value();
-    for (std::size_t i = 0; inStep && i < edits->size(); ++i) {
-        const auto &edit = (*edits)[i];
-        const auto index = static_cast<int>(edit.index);
-        inStep = edit.inserted ? index <= v_.File1.count() : index < v_.File1.count();
-        if (!inStep) break;
-        if (edit.inserted)
-            v_.File1.insertItem(index, edit.name);
-        else
-            v_.File1.removeItem(index);
+void Recipes::showListing() {
+    // File1 shows the listing's names themselves, without a copy: filling it costs nothing
+    // per recipe however many there are. Holding the same listing, it is kept as it is.
+    auto names = listing_.sharedNames();
+    if (File1Version_ != listing_.version() || !File1Shown_ ||
+        static_cast<std::size_t>(v_.File1.count()) != names->size()) {
+        const int count = static_cast<int>(names->size());
+        v_.File1.showEntries(count, [names](int i) -> const std::string & {
+            return (*names)[static_cast<std::size_t>(i)];
+        });
+        File1Version_ = listing_.version();
+        File1Shown_ = true;
     }
-    if (!inStep || static_cast<std::size_t>(v_.File1.count()) != names.size()) {
-        std::vector<ui::ListBox::Entry> entries;
-        entries.reserve(names.size());
-        for (const auto &n : names)
-            entries.push_back({n, false});
-        v_.File1.clear();
-        v_.File1.addItems(std::move(entries));
-    }
-    File1Version_ = listing_.version();
     v_.File1.setListIndex(-1);
     // The current recipe stays highlighted; nothing is loaded again.
     if (!s_.CurrentRecipe.empty()) v_.File1.setListIndex(indexOfRecipe(s_.CurrentRecipe));
@@ -81,16 +72,11 @@ void Recipes::showListing(const std::vector<std::string> &names) {
 
 bool Recipes::refreshFile1IfChanged() {
     const auto &names = listing_.names(s_.DataPath);
-    if (File1Version_ == listing_.version() &&
+    // The same names read again keep the listing's version.
+    if (File1Shown_ && File1Version_ == listing_.version() &&
         static_cast<std::size_t>(v_.File1.count()) == names.size())
         return false;
-    const auto &shown = v_.File1.entries();
-    if (std::equal(names.begin(), names.end(), shown.begin(), shown.end(),
-                   [](const std::string &n, const auto &e) { return n == e.text; })) {
-        File1Version_ = listing_.version();
-        return false;
-    }
-    showListing(names);
+    showListing();
     return true;
 }
 
@@ -99,23 +85,33 @@ bool Recipes::listingCurrent() {
 }
 
 void Recipes::recipeFileChanged(const std::string &name, bool present, bool listingWasCurrent) {
+    // File1 lets go of the names it shows, so that the listing takes the one name in or
+    // out of them in place instead of in a copy; it shows them again at once.
+    v_.File1.clear();
+    File1Shown_ = false;
     listing_.recipeFileChanged(s_.DataPath, name + std::string(IngredientExtension), present,
                                listingWasCurrent);
+    showListing();
 }
 
 int Recipes::indexOfRecipe(const std::string &name) const {
     // File1 is in the order recipeFileNames gives, so the entry is found by bisection.
     const std::string wanted = name + std::string(IngredientExtension);
-    const auto &entries = v_.File1.entries();
-    auto it = std::lower_bound(entries.begin(), entries.end(), wanted,
-                               [](const ui::ListBox::Entry &e, const std::string &w) {
-                                   const int c = text::compareNoCase(e.text, w);
-                                   return c != 0 ? c < 0 : e.text < w;
-                               });
-    if (it != entries.end() && it->text == wanted) return static_cast<int>(it - entries.begin());
+    const auto &list = v_.File1;
+    int low = 0, high = list.count();
+    while (low < high) {
+        const int mid = low + (high - low) / 2;
+        const std::string &text = list.text(mid);
+        const int c = text::compareNoCase(text, wanted);
+        if (c != 0 ? c < 0 : text < wanted)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low < list.count() && list.text(low) == wanted) return low;
     // A list filled some other way: look at every entry.
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].text == wanted) return static_cast<int>(i);
+    for (int i = 0; i < list.count(); ++i)
+        if (list.text(i) == wanted) return i;
     return -1;
 }
 

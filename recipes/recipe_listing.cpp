@@ -122,17 +122,19 @@ std::vector<std::string> recipeFileNames(const files::FolderScan &scan) {
     return names;
 }
 
-const std::vector<std::string> &RecipeListing::names(const std::string &folder) {
+const RecipeListing::Names &RecipeListing::names(const std::string &folder,
+                                                 bool throughOwnChanges) {
     const bool trusted = trustOnce_;
     trustOnce_ = false;
     if (trusted && listed_ && folder == folderPath_ && stampOfFolder(folder) == stamp_)
-        return names_;
-    const auto &scan = folder_.current(folder);
+        return *names_;
+    const auto &scan =
+        throughOwnChanges ? folder_.servingThroughOwnChanges(folder) : folder_.current(folder);
     // A listing with links is made again from the same reading: where a link leads can
     // change without the folder changing.
     if (!(listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_))
         listFrom(scan);
-    return names_;
+    return *names_;
 }
 
 void RecipeListing::takeScan(files::FolderScan scan) {
@@ -162,31 +164,58 @@ void RecipeListing::listFrom(const files::FolderScan &scan, std::optional<std::s
     // The same recipe files read again, in the same order, give the same names: most new
     // readings come from a change to some other file of the folder.
     linked_ = !entries;
-    if (listed_ && scan.folder == folderPath_ && entries && entriesKnown_ && *entries == entries_) {
+    if (listed_ && scan.folder == folderPath_ && entries && entries_ && *entries == *entries_) {
         stamp_ = scan.stamp;
         return;
     }
-    entriesKnown_ = entries.has_value();
-    entries_ = std::move(entries).value_or(std::string());
+    entries_ = entries ? std::make_shared<const std::string>(std::move(*entries)) : nullptr;
     hold(names(), scan.stamp, scan.folder);
 }
 
-void RecipeListing::hold(std::vector<std::string> names, const files::FileStamp &stamp,
-                         const std::string &folder) {
-    const bool same = listed_ && folder == folderPath_ && names == names_;
+RecipeListing::ReadingAside RecipeListing::readAside(const std::string &folder,
+                                                     std::shared_ptr<const std::string> held) {
+    ReadingAside reading{files::scanFolder(folder), nullptr, std::nullopt, std::move(held)};
+    auto entries = recipeEntries(reading.scan);
+    if (entries && reading.comparedWith && *entries == *reading.comparedWith) {
+        reading.entries = reading.comparedWith;
+        return reading;
+    }
+    if (entries) reading.entries = std::make_shared<const std::string>(std::move(*entries));
+    reading.names = recipeFileNames(reading.scan);
+    return reading;
+}
+
+void RecipeListing::takeReadingAside(ReadingAside reading) {
+    const auto &scan = folder_.take(std::move(reading.scan));
+    const bool sameFolder = listed_ && scan.folder == folderPath_;
+    if (reading.names) {
+        reading_ = folder_.readings();
+        linked_ = !reading.entries;
+        entries_ = std::move(reading.entries);
+        hold(std::move(*reading.names), scan.stamp, scan.folder);
+    } else if (sameFolder && entries_ && entries_ == reading.comparedWith) {
+        // The same recipe files as the listing held, which has not changed since.
+        reading_ = folder_.readings();
+        linked_ = false;
+        stamp_ = scan.stamp;
+    } else {
+        listFrom(scan);
+    }
+}
+
+void RecipeListing::hold(Names names, const files::FileStamp &stamp, const std::string &folder) {
+    const bool same = listed_ && folder == folderPath_ && names == *names_;
     folderPath_ = folder;
     stamp_ = stamp;
     listed_ = true;
     // The same names read again keep their version: File1 holds them already.
     if (same) return;
-    names_ = std::move(names);
+    names_ = std::make_shared<Names>(std::move(names));
     ++version_;
-    edits_.clear();
-    editsFrom_ = version_;
 }
 
 bool RecipeListing::current(const std::string &folder) {
-    names(folder);
+    names(folder, true);
     return stamp_.settled();
 }
 
@@ -206,27 +235,21 @@ void RecipeListing::recipeFileChanged(const std::string &folder, const std::stri
     }
     // The names no longer those of the last reading: the next reading is compared with
     // nothing.
-    entriesKnown_ = false;
+    entries_ = nullptr;
     stamp_ = stampOfFolder(folder);
     trustOnce_ = true;
     if (!isListedRecipeFile(fileName)) return;
-    const auto at = std::lower_bound(names_.begin(), names_.end(), fileName, fileListLess);
-    const bool there = at != names_.end() && *at == fileName;
+    const auto at = std::lower_bound(names_->begin(), names_->end(), fileName, fileListLess);
+    const bool there = at != names_->end() && *at == fileName;
     if (present == there) return;
-    const auto index = static_cast<std::size_t>(at - names_.begin());
+    const auto index = at - names_->begin();
+    // Names another holder still shows are left to it: the edit goes into a copy.
+    if (names_.use_count() > 1) names_ = std::make_shared<Names>(*names_);
     if (present)
-        names_.insert(at, fileName);
+        names_->insert(names_->begin() + index, fileName);
     else
-        names_.erase(at);
-    edits_.push_back({index, present, fileName});
+        names_->erase(names_->begin() + index);
     ++version_;
-}
-
-std::optional<std::vector<RecipeListing::Edit>>
-RecipeListing::editsSince(unsigned long from) const {
-    if (from < editsFrom_ || from > version_) return std::nullopt;
-    return std::vector<Edit>(edits_.begin() + static_cast<std::ptrdiff_t>(from - editsFrom_),
-                             edits_.end());
 }
 
 } // namespace recipes

@@ -9,6 +9,7 @@
 #include "platform/folder_scan.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +18,43 @@ namespace recipes {
 
 class RecipeListing {
   public:
-    // Every "NAME.rcp" of `folder`, in the order a file list shows them.
-    const std::vector<std::string> &names(const std::string &folder);
+    using Names = std::vector<std::string>;
+    // Every "NAME.rcp" of `folder`, in the order a file list shows them. With
+    // `throughOwnChanges`, the listing held serves while the folder changed only by the
+    // application's own replacements of files (see HeldFolderScan): provisionally, until
+    // the folder is read again.
+    const Names &names(const std::string &folder, bool throughOwnChanges = false);
+    // Whether the listing held serves only through the application's own replacements,
+    // not yet confirmed by a reading of the folder.
+    bool provisional(const std::string &folder) const { return folder_.provisional(folder); }
+    // The names held, shared: a list that shows them needs no copy of its own, and what
+    // it holds stays as it was when the listing changes (the listing then holds new ones).
+    std::shared_ptr<const Names> sharedNames() const { return names_; }
     // Counts the listings held: the same number, the same names.
     unsigned long version() const { return version_; }
 
     // A reading of `scan.folder` made for another purpose (start-up's): the listing is
     // made from it now, and given while the folder stays as it was read.
     void takeScan(files::FolderScan scan);
+
+    // A reading of the folder made on another thread, with the listing made from it there
+    // when its recipe files are not those of the listing held: the sort of tens of
+    // thousands of names is not made on the window's thread.
+    struct ReadingAside {
+        files::FolderScan scan;
+        std::shared_ptr<const std::string> entries; // its recipe entries (see entries_)
+        std::optional<Names> names;                 // when they differ from comparedWith
+        std::shared_ptr<const std::string> comparedWith;
+    };
+    // What a reading aside compares its recipe entries with: those of the listing held.
+    std::shared_ptr<const std::string> heldEntries() const { return entries_; }
+    // Reads `folder` and lists it when its recipe entries are not `held`. Touches nothing
+    // of any listing: it may run on any thread.
+    static ReadingAside readAside(const std::string &folder,
+                                  std::shared_ptr<const std::string> held);
+    // Takes in a reading made aside, as takeScan does but without sorting again.
+    void takeReadingAside(ReadingAside reading);
+
     // A reading with the listing made from it already, by prepare, which touches no
     // listing, so on any thread (start-up's, while the title window is up).
     struct Prepared {
@@ -40,8 +70,8 @@ class RecipeListing {
     files::HeldFolderScan &folderScan() { return folder_; }
 
     // Whether the held listing is that of `folder` as it is now (listing it first when it
-    // is not) and settled. Asked before the application changes a recipe file itself, for
-    // recipeFileChanged.
+    // is not, and serving through the application's own replacements) and settled. Asked
+    // before the application changes a recipe file itself, for recipeFileChanged.
     bool current(const std::string &folder);
     // The application itself has just written (`present`) or removed the recipe file
     // `fileName` ("NAME.rcp") of `folder`, and the held listing was current before
@@ -52,19 +82,8 @@ class RecipeListing {
     void recipeFileChanged(const std::string &folder, const std::string &fileName, bool present,
                            bool wasCurrent);
 
-    // One name taken in or out of the listing at `index`.
-    struct Edit {
-        std::size_t index;
-        bool inserted;
-        std::string name;
-    };
-    // The edits that turn the listing of version `from` into the held one, when the
-    // listing has changed from that version by edits only.
-    std::optional<std::vector<Edit>> editsSince(unsigned long from) const;
-
   private:
-    void hold(std::vector<std::string> names, const files::FileStamp &stamp,
-              const std::string &folder);
+    void hold(Names names, const files::FileStamp &stamp, const std::string &folder);
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
     // listFrom with the reading's recipe entries, and its names made when they are needed.
@@ -75,9 +94,8 @@ class RecipeListing {
     unsigned long reading_ = 0; // of folder_, that names_ was made from
     // The recipe entries of that reading as the file system names them, one after
     // another: a new reading with the same ones gives the same names without sorting
-    // again. Not known when the reading has links among them, or names_ has changed since.
-    std::string entries_;
-    bool entriesKnown_ = false;
+    // again. None when the reading has links among them, or names_ has changed since.
+    std::shared_ptr<const std::string> entries_;
     bool linked_ = false; // links among them: listed again at each use
 
     std::string folderPath_;
@@ -85,9 +103,8 @@ class RecipeListing {
     bool listed_ = false;
     bool trustOnce_ = false; // the next names() call may give the held listing unread
     unsigned long version_ = 0;
-    std::vector<std::string> names_;
-    unsigned long editsFrom_ = 0; // the version the edits start from
-    std::vector<Edit> edits_;
+    // Changed in place only while no one else holds it.
+    std::shared_ptr<Names> names_ = std::make_shared<Names>();
 };
 
 // Whether a file name (Windows-1252 text) is listed as a recipe: exactly "NAME.rcp", and

@@ -9,6 +9,7 @@
 #include "recipes/recipe_names.h"
 #include "shopping_list/today_list.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,16 @@ class Recipes {
     }
     // The reading of the data folder File1 is listed from, for other uses of the folder.
     files::HeldFolderScan &dataFolderScan() { return listing_.folderScan(); }
+    // A reading of the data folder to make on another thread (with the listing made from
+    // it there when the recipe files changed), and its taking in on this one.
+    std::function<RecipeListing::ReadingAside()> readingAside() const {
+        return [folder = s_.DataPath, held = listing_.heldEntries()] {
+            return RecipeListing::readAside(folder, held);
+        };
+    }
+    void takeReadingAside(RecipeListing::ReadingAside reading) {
+        listing_.takeReadingAside(std::move(reading));
+    }
     // Whether the recipe listing held is the data folder's now: asked before the
     // application writes or removes a recipe's ingredient file itself, and told to
     // recipeFileChanged after, so File1 takes that one name without a new listing.
@@ -97,7 +108,8 @@ class Recipes {
     }
 
   private:
-    void showListing(const std::vector<std::string> &names);
+    // File1 shows the names the listing holds.
+    void showListing();
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
     void setRecipePanel(const std::string &text);
@@ -114,6 +126,7 @@ class Recipes {
     bool instructionsRead_ = false;
     RecipeListing listing_;
     unsigned long File1Version_ = 0; // the listing File1 holds
+    bool File1Shown_ = false;        // File1 shows the listing's names
 };
 
 // The recipe names of a folder listing (file names as listFolder gives them), sorted as

@@ -89,8 +89,8 @@ class ChangedOnDisk : public TempFolderTest, public ScriptedScreen {
     std::vector<std::string> recipesListed() {
         app->menu.choose("mu_ShowRecipeCollection");
         std::vector<std::string> names;
-        for (const auto &e : app->File1.entries())
-            names.push_back(e.text);
+        for (int i = 0; i < app->File1.count(); ++i)
+            names.push_back(app->File1.text(i));
         app->menu.choose("mu_ShowItemLists");
         return names;
     }

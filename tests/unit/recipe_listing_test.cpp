@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/folder_scan.h"
 #include "platform/headless/headless_platform.h"
+#include "platform/own_replacements.h"
 #include "platform/sync_names.h"
 #include "platform/text.h"
 #include "recipes/recipes.h"
@@ -106,8 +107,8 @@ class RecipeListingTest : public TempFolderTest {
 
     std::vector<std::string> shown() const {
         std::vector<std::string> r;
-        for (const auto &e : File1.entries())
-            r.push_back(e.text);
+        for (int i = 0; i < File1.count(); ++i)
+            r.push_back(File1.text(i));
         return r;
     }
     void answer(const std::string &text) {
@@ -119,7 +120,7 @@ class RecipeListingTest : public TempFolderTest {
     // The recipe name of a random entry of File1; empty when File1 is empty.
     std::string anyShown(std::mt19937 &rng) {
         if (File1.count() == 0) return {};
-        const auto &e = File1.entries()[rng() % File1.entries().size()].text;
+        const auto &e = File1.text(static_cast<int>(rng() % File1.count()));
         return e.substr(0, e.size() - 4);
     }
 
@@ -170,7 +171,7 @@ TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
         if (rng() % 6 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(120));
         const std::string name = "Recipe " + std::to_string(++serial);
         std::string what;
-        switch (rng() % 11) {
+        switch (rng() % 14) {
         case 9:
         case 0:
         case 1:
@@ -223,14 +224,81 @@ TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
             else
                 recipes->takeFolderScan(preparedAside(dir));
             break;
+        case 11:
+        case 12:
+            // Made the first time, replaced after: only a replacement keeps the listing.
+            what = "the application saves today's list";
+            files::writeAtomic(dir + "My Shopping List.gcl", name);
+            break;
+        case 13: {
+            what = "the file watch's reading aside, taken after a change by another program or "
+                   "by a recipe command";
+            auto reading = recipes->readingAside()();
+            if (const auto r = rng() % 3; r == 0) {
+                std::ofstream(dir + pick()) << "x";
+            } else if (r == 1) {
+                answer(name);
+                recipes->newRecipe();
+            }
+            recipes->takeReadingAside(std::move(reading));
+            break;
+        }
         default:
             what = "nothing";
             break;
         }
-        recipes->refreshFile1();
+        // The recipe view shown, or the look after a notice.
+        if (rng() % 2)
+            recipes->refreshFile1();
+        else
+            recipes->refreshFile1IfChanged();
         ASSERT_EQ(shown(), plainListing(dir)) << "step " << step << ": " << what;
         EXPECT_EQ(dialogs.pending(), 0u) << "step " << step << ": " << what;
     }
+}
+
+TEST_F(RecipeListingTest, OwnSavesKeepTheListingWhichTheNextLookConfirms) {
+    std::ofstream(dir + "Soup.rcp") << "x";
+    std::ofstream(dir + "Stew.rcp") << "x";
+    std::ofstream(dir + "My Shopping List.gcl") << "x";
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    recipes->refreshFile1();
+    const auto readings = recipes->dataFolderScan().readings();
+    // The application's own saves of a file that was there: no reading of the folder.
+    files::writeAtomic(dir + "My Shopping List.gcl", "y");
+    files::writeAtomic(dir + "Stew.rcp", "y");
+    recipes->refreshFile1();
+    EXPECT_EQ(recipes->dataFolderScan().readings(), readings);
+    EXPECT_EQ(shown(), plainListing(dir));
+    // Another program's change before an own save is seen at once.
+    std::ofstream(dir + "Tea.rcp") << "x";
+    files::writeAtomic(dir + "My Shopping List.gcl", "z");
+    recipes->refreshFile1();
+    EXPECT_EQ(shown(), plainListing(dir));
+
+    // Another program removes a recipe at the very moment of an own save: the folder's
+    // stamp cannot tell, and the listing shows it until the folder is read again.
+    const auto removedDuringOwnSave = [&](const std::string &recipe) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(120));
+        recipes->refreshFile1();
+        files::OwnReplacement own(dir);
+        fs::remove(dir + recipe);
+        files::writeAtomic(dir + "My Shopping List.gcl", recipe);
+        own.done();
+        recipes->refreshFile1();
+    };
+    removedDuringOwnSave("Soup.rcp");
+    ASSERT_EQ(shown().front(), "Soup.rcp");
+    // Clicked, it is not taken: the folder is read and the recipe is gone.
+    File1.setListIndex(0);
+    recipes->File1_Click();
+    EXPECT_EQ(CurrentRecipe, "");
+    EXPECT_EQ(shown(), plainListing(dir));
+    // Or the look after the watch's notice reads the folder.
+    removedDuringOwnSave("Stew.rcp");
+    ASSERT_NE(shown(), plainListing(dir));
+    EXPECT_TRUE(recipes->refreshFile1IfChanged());
+    EXPECT_EQ(shown(), plainListing(dir));
 }
 
 TEST_F(RecipeListingTest, ChangesAfterASettledListingAreSeen) {

@@ -14,6 +14,8 @@
 #include "bench/support.h"
 #include "gui/application.h"
 #include "platform/files.h"
+#include "platform/text.h"
+#include "shopping_list/list_merge.h"
 #include "shopping_list/today_list.h"
 
 #include <QAction>
@@ -24,6 +26,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -195,7 +198,7 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
     settle();
     quiet();
     listSaved();
-    bench::Timings ownSave, itemCommand, added, removed, viewAfterSave;
+    bench::Timings ownSave, itemCommand, added, removed, listChanged, viewAfterSave;
     for (int run = 0; run < 5; ++run) {
         // The list's own save, then its notice, in the recipe view.
         addAnItem();
@@ -212,6 +215,20 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
         timeLook(
             removed, looks, [&] { std::filesystem::remove(added_); },
             [&] { return screen.File1.count() == count; });
+        // Another copy of the application adds an entry to today's list at its sorted place.
+        auto lines = screen.today.lines();
+        const shopping_list::ListLine entry{"Bakery\xB0 Bench roll " + std::to_string(run), false};
+        lines.insert(std::upper_bound(lines.begin(), lines.end(), entry,
+                                      [](const auto &a, const auto &b) {
+                                          return text::compareNoCase(a.text, b.text) < 0;
+                                      }),
+                     entry);
+        const int entries = screen.TmpList.count();
+        timeLook(
+            listChanged, looks,
+            [&] { files::writeAtomic(listFile, shopping_list::formatListLines(lines)); },
+            [&] { return screen.TmpList.count() == entries + 1; });
+        listSaved();
         // An item command, in the item view: the item file is saved on the writer thread.
         itemView->trigger();
         settle();
@@ -246,6 +263,8 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
               "< 16 ms");
     table.set("notice, a recipe removed elsewhere, longest event", column, removed.summary(),
               "< 16 ms");
+    table.set("notice, today's list changed by another copy, longest event", column,
+              listChanged.summary(), "< 16 ms");
     table.set("recipe view shown right after the list's own save", column, viewAfterSave.summary(),
               "< 16 ms");
 }

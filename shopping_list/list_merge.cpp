@@ -13,6 +13,10 @@
 
 namespace shopping_list {
 
+bool sameEntry(const LineView &a, const LineView &b) {
+    return a.ticked == b.ticked && (a.text == b.text || text::trim(a.text) == text::trim(b.text));
+}
+
 std::vector<LineView> lineViews(std::string_view content) {
     std::vector<LineView> result;
     result.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
@@ -167,14 +171,15 @@ std::optional<MergeWindow> mergeWindow(std::span<const LineView> base,
                                        const CountInOurs &countInOurs) {
     const std::size_t shortest = std::min({base.size(), ours.size(), theirs.size()});
     std::size_t first = 0;
-    while (first < shortest && base[first] == ours[first] && ours[first] == theirs[first])
+    while (first < shortest && sameEntry(base[first], ours[first]) &&
+           sameEntry(ours[first], theirs[first]))
         ++first;
     std::size_t last = 0; // how many entries all three end with
     const auto fromEnd = [](std::span<const LineView> l, std::size_t k) -> const LineView & {
         return l[l.size() - 1 - k];
     };
-    while (last < shortest - first && fromEnd(base, last) == fromEnd(ours, last) &&
-           fromEnd(ours, last) == fromEnd(theirs, last))
+    while (last < shortest - first && sameEntry(fromEnd(base, last), fromEnd(ours, last)) &&
+           sameEntry(fromEnd(ours, last), fromEnd(theirs, last)))
         ++last;
     return mergeBetween(first,
                         {base.subspan(first, base.size() - first - last),

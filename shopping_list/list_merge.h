@@ -29,6 +29,11 @@ struct LineView {
     bool operator==(const LineView &) const = default;
 };
 
+// Whether two lines are the same entry in the same state, as the merge tells them: the same
+// text without surrounding spaces, and the same tick. An entry shown with padding is its
+// line in the file.
+bool sameEntry(const LineView &a, const LineView &b);
+
 // The lines of a list file: a leading "*" marks a ticked entry.
 std::vector<ListLine> parseListLines(std::string_view content);
 // The same lines as views into `content`.

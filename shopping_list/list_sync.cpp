@@ -63,7 +63,7 @@ bool TodayList::mergeIntoList(const std::vector<LineView> &theirs) {
     const auto &shown = v_.TmpList.entries();
     return std::equal(shown.begin(), shown.end(), theirs.begin(), theirs.end(),
                       [](const ui::ListBox::Entry &e, const LineView &t) {
-                          return e.ticked == t.ticked && e.text == t.text;
+                          return sameEntry({e.text, e.ticked}, t);
                       });
 }
 
@@ -74,18 +74,20 @@ void TodayList::writeLines() {
     for (const auto &e : entries)
         size += e.text.size() + 3;
     content.reserve(size);
-    // Whether the file's bytes read back as exactly these entries: then the bytes can be
-    // the base of the next merge, and the entries need no copy. Their lines are noted as
-    // they are written (the text has all the room it needs, so it does not move).
+    // Whether the file's bytes read back as these entries, one line each, surrounding
+    // spaces aside (the merge tells entries without them): then the bytes can be the base
+    // of the next merge, and the entries need no copy. Their lines are noted as they are
+    // written (the text has all the room it needs, so it does not move).
     bool exact = true;
     std::vector<LineView> lines;
     lines.reserve(entries.size());
     for (const auto &e : entries) {
         appendListLine(content, e.text, e.ticked);
-        exact = exact && readsBack(e.text, e.ticked);
+        const auto trimmed = text::trim(e.text);
+        exact = exact && readsBack(trimmed, e.ticked);
         if (exact)
-            lines.push_back({std::string_view(content).substr(content.size() - 2 - e.text.size(),
-                                                              e.text.size()),
+            lines.push_back({std::string_view(content).substr(content.size() - 2 - trimmed.size(),
+                                                              trimmed.size()),
                              e.ticked});
     }
     // A file that already holds exactly this is left alone: in a synced folder every
@@ -155,8 +157,16 @@ std::optional<TodayList::Picked> TodayList::pickUpChangedLines(std::string &thei
         lineViews(std::string_view(theirs).substr(d.theirsFrom, d.theirsTo - d.theirsFrom));
     const auto baseWindow = base.subspan(d.first, d.baseEnd - d.first);
     if (std::ranges::equal(theirWindow, baseWindow)) return Picked::Touched;
+    // Today's list has the base's entries line for line, some maybe with the padding
+    // they are shown with: its own window has their texts as shown.
+    const auto &entries = v_.TmpList.entries();
+    if (entries.size() != base.size()) return std::nullopt;
+    std::vector<LineView> ourWindow;
+    ourWindow.reserve(baseWindow.size());
+    for (std::size_t i = d.first; i < d.baseEnd; ++i)
+        ourWindow.push_back({entries[i].text, entries[i].ticked});
     auto window =
-        mergeBetween(d.first, {baseWindow, baseWindow, theirWindow}, base.subspan(d.baseEnd),
+        mergeBetween(d.first, {baseWindow, ourWindow, theirWindow}, base.subspan(d.baseEnd),
                      [this](std::string_view text) { return v_.TmpList.countTrimmed(text); });
     if (!window) return std::nullopt;
     if (!showWindow(std::move(*window), theirWindow)) return Picked::Merged;
@@ -259,7 +269,7 @@ bool TodayList::showWindow(MergeWindow window, std::span<const LineView> theirWi
     const auto &entries = list.entries();
     return std::equal(theirWindow.begin(), theirWindow.end(), entries.begin() + first,
                       [](const LineView &t, const ui::ListBox::Entry &e) {
-                          return e.ticked == t.ticked && e.text == t.text;
+                          return sameEntry({e.text, e.ticked}, t);
                       });
 }
 

@@ -133,8 +133,9 @@ class TodayList {
     bool baseViewsMade_ = false;
     files::Stamp stamp_;
     bool unsaved_ = false;
-    // TmpList holds exactly the base's lines, in their order: nothing changed since the
-    // list was read, written or merged.
+    // TmpList holds the base's lines, one entry each in their order (an entry may keep
+    // padding its line has not): nothing changed since the list was read, written or
+    // merged.
     bool oursIsBase_ = false;
     bool showing_ = false; // TmpList changes made by a load or merge, not by the user
     platform::Dialogs &dialogs_;

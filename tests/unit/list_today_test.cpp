@@ -229,6 +229,15 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
             r.push_back({e.text, e.ticked});
         return r;
     };
+    // The list as last written, the base of the next merge: the file's lines when they
+    // read back as the entries, padding aside; else the entries themselves.
+    const auto baseAfterWriting = [](const std::vector<ListLine> &lines) {
+        const bool readBack = std::all_of(lines.begin(), lines.end(), [](const ListLine &l) {
+            return shopping_list::readsBack(text::trim(l.text), l.ticked);
+        });
+        return readBack ? shopping_list::parseListLines(shopping_list::formatListLines(lines))
+                        : lines;
+    };
     for (int trial = 0; trial < 150; ++trial) {
         SCOPED_TRACE("trial " + std::to_string(trial));
         TearDown();
@@ -257,7 +266,7 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
             }
             if (rng() % 3 == 0) { // saved before the other copy writes
                 app->today.SaveListFile();
-                base = shown();
+                base = baseAfterWriting(shown());
             }
             // The other copy: the file's lines with some ticks changed, lines dropped and
             // lines added, or now and then the very same bytes written again.
@@ -290,11 +299,18 @@ TEST_F(TodayListTest, MergesWithAnotherCopyAgreeWithThePlainMerge) {
                 untouched ? ours : asShown(shopping_list::mergeLists(base, ours, theirs));
             ASSERT_EQ(shown(), expected);
             if (!untouched) {
-                // A merge that adds nothing to their list leaves their file as it is.
-                const bool keptTheirs = !bySave && expected == theirs;
+                // A merge that adds nothing to their list (padding aside) leaves their file
+                // as it is.
+                const bool keptTheirs =
+                    !bySave &&
+                    std::equal(
+                        expected.begin(), expected.end(), theirs.begin(), theirs.end(),
+                        [](const auto &e, const auto &t) {
+                            return shopping_list::sameEntry({e.text, e.ticked}, {t.text, t.ticked});
+                        });
                 EXPECT_EQ(files::readAll(listFile),
                           keptTheirs ? theirBytes : shopping_list::formatListLines(expected));
-                base = expected;
+                base = keptTheirs ? theirs : baseAfterWriting(expected);
             }
         }
     }

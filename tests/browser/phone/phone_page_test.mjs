@@ -75,6 +75,9 @@ try {
   check(JSON.stringify(await tickedNames(page)) === JSON.stringify(two),
         'reloaded with no network, the two stay ticked');
   await page.close();
+  // The browser takes a closed page's last storage writes in on its own time; a person
+  // opens the page again no sooner than this.
+  await new Promise(resolve => setTimeout(resolve, 500));
 
   page = await openPage();
   check(JSON.stringify(await tickedNames(page)) === JSON.stringify(two),

@@ -274,13 +274,8 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
     for (int run = 0; run < 5; ++run) {
         screen.TmpList.clear();
         screen.today.LoadListFile();
-        auto lines = screen.today.lines();
-        const shopping_list::ListLine entry{"Bakery\xB0 Bench roll " + std::to_string(run), true};
-        lines.insert(std::upper_bound(lines.begin(), lines.end(), entry,
-                                      [](const auto &a, const auto &b) {
-                                          return text::compareNoCase(a.text, b.text) < 0;
-                                      }),
-                     entry);
+        auto lines = bench::withEntryInOrder(
+            screen.today.lines(), {"Bakery\xB0 Bench roll " + std::to_string(run), true});
         files::writeAtomic(listFile, shopping_list::formatListLines(lines));
         added.time([&] { screen.today.pickUpChangesOnDisk(); });
         auto &tick = lines[lines.size() * static_cast<std::size_t>(run + 1) / 7];

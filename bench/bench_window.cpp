@@ -216,13 +216,8 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
             removed, looks, [&] { std::filesystem::remove(added_); },
             [&] { return screen.File1.count() == count; });
         // Another copy of the application adds an entry to today's list at its sorted place.
-        auto lines = screen.today.lines();
-        const shopping_list::ListLine entry{"Bakery\xB0 Bench roll " + std::to_string(run), false};
-        lines.insert(std::upper_bound(lines.begin(), lines.end(), entry,
-                                      [](const auto &a, const auto &b) {
-                                          return text::compareNoCase(a.text, b.text) < 0;
-                                      }),
-                     entry);
+        const auto lines = bench::withEntryInOrder(
+            screen.today.lines(), {"Bakery\xB0 Bench roll " + std::to_string(run), false});
         const int entries = screen.TmpList.count();
         timeLook(
             listChanged, looks,

@@ -1,6 +1,7 @@
 #include "bench/support.h"
 
 #include "bench/data_folder.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,6 +69,16 @@ void measureAtScales(int argc, char **argv,
         measure(scales[c], c, table);
     std::printf("each figure: median wall clock / median processor time (slowest wall clock)\n");
     table.print();
+}
+
+std::vector<shopping_list::ListLine> withEntryInOrder(std::vector<shopping_list::ListLine> lines,
+                                                      shopping_list::ListLine entry) {
+    const auto at =
+        std::upper_bound(lines.begin(), lines.end(), entry, [](const auto &a, const auto &b) {
+            return text::compareNoCase(a.text, b.text) < 0;
+        });
+    lines.insert(at, std::move(entry));
+    return lines;
 }
 
 } // namespace bench

@@ -90,4 +90,9 @@ struct StartedApp {
 };
 std::unique_ptr<StartedApp> startApp(const std::string &folder);
 
+// Today's list as another copy of the application writes it after adding `entry`: at the
+// place its sorted list shows it.
+std::vector<shopping_list::ListLine> withEntryInOrder(std::vector<shopping_list::ListLine> lines,
+                                                      shopping_list::ListLine entry);
+
 } // namespace bench

@@ -8,16 +8,20 @@ set -uo pipefail
 grocella=$1
 work=$(mktemp -d "${TMPDIR:-/tmp}/grocella-signal.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# Starts the copy of the application in folder $1 and waits until it has read its
+# settings (start-up then shows the title window for two seconds); its pid in $pid.
+start_in() {
+    QT_QPA_PLATFORM=offscreen "$1/grocella" 2> "$1/err.txt" &
+    pid=$!
+    for _ in $(seq 1 50); do
+        [ -f "$1/gc32.cfg" ] && break
+        sleep 0.1
+    done
+}
 cp "$grocella" "$work/grocella"
 # Written with bare LF line ends and out of order; a save writes it sorted, in CR LF.
 printf 'Produce\260 Pears\n*Dairy\260 Milk\n' > "$work/My Shopping List.gcl"
-QT_QPA_PLATFORM=offscreen "$work/grocella" 2> "$work/err.txt" &
-pid=$!
-# Start-up shows the title window for two seconds first.
-for _ in $(seq 1 50); do
-    [ -f "$work/gc32.cfg" ] && break
-    sleep 0.1
-done
+start_in "$work"
 sleep 3
 kill -TERM "$pid"
 wait "$pid"
@@ -44,12 +48,7 @@ for f in std_item category; do
     cp "$delivered/$f.new" "$up/$f.lst"
 done
 before=$(cd "$up" && md5sum std_item.new category.new std_item.lst category.lst)
-QT_QPA_PLATFORM=offscreen "$up/grocella" 2> "$up/err.txt" &
-pid=$!
-for _ in $(seq 1 50); do
-    [ -f "$up/gc32.cfg" ] && break
-    sleep 0.1
-done
+start_in "$up"
 sleep 1
 kill -TERM "$pid"
 for _ in $(seq 1 50); do

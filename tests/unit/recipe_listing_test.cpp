@@ -14,6 +14,7 @@
 #include "recipes/recipes.h"
 #include "shopping_list/today_list.h"
 
+#include "tests/unit/recipe_subsystems.h"
 #include "tests/unit/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -86,22 +87,11 @@ TEST(SortAsFileList, GivesTheOrderOfComparingEveryPair) {
     }
 }
 
-class RecipeListingTest : public TempFolderTest {
+class RecipeListingTest : public TempFolderTest, public RecipeSubsystems {
   protected:
     void SetUp() override {
         TempFolderTest::SetUp();
-        StatusBar1.panels = {{"sb_cat", "", ""}, {"sb_today", "", ""}, {"", "", ""}};
-        menu.add(nullptr, "mu_ClipNotes", "Copy Current Recipe Notes to Clipboard");
-        catalogue = std::make_unique<catalogue::Catalogue>(
-            catalogue::CatalogueView{CatList, StdList, TmpList, CatEdit, StdEdit, TmpEdit, MoveBox,
-                                     MoveEd, form},
-            dialogs, dir);
-        today = std::make_unique<shopping_list::TodayList>(
-            shopping_list::ListView{TmpList, StdList, CatEdit, StatusBar1},
-            shopping_list::ListFile{listFile, listName}, dialogs, *catalogue);
-        recipes = std::make_unique<recipes::Recipes>(
-            recipes::RecipeView{File1, EditorBox, TmpList, StatusBar1, menu},
-            recipes::RecipeState{dir, listName, CurrentRecipe, RecipeTextChanged}, dialogs, *today);
+        build(dir, dialogs);
         TmpList.addItem("Dairy\xB0 Milk");
     }
 
@@ -124,23 +114,8 @@ class RecipeListingTest : public TempFolderTest {
         return e.substr(0, e.size() - 4);
     }
 
-    ui::Form form{"MainScreen"};
-    ui::ListBox CatList{"CatList", true}, StdList{"StdList", true};
-    ui::ListBox TmpList{"TmpList", true, true};
-    ui::ListBox File1{"File1", false};
-    ui::TextBox CatEdit{"CatEdit"}, StdEdit{"StdEdit"}, TmpEdit{"TmpEdit"}, MoveEd{"MoveEd"};
-    ui::TextBox EditorBox{"EditorBox"};
-    ui::Frame MoveBox{"MoveBox"};
-    ui::StatusBar StatusBar1{"StatusBar1"};
-    ui::MenuBar menu{"MenuBar"};
-    std::string listFile = "unused.gcl", listName = "My Shopping List";
-    std::string CurrentRecipe;
-    bool RecipeTextChanged = false;
     std::ostringstream transcript;
     headless::HeadlessDialogs dialogs{transcript, ""};
-    std::unique_ptr<catalogue::Catalogue> catalogue;
-    std::unique_ptr<shopping_list::TodayList> today;
-    std::unique_ptr<recipes::Recipes> recipes;
 };
 
 TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {

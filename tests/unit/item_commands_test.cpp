@@ -135,22 +135,17 @@ class ItemCommands : public TempFolderTest, public ScriptedScreen {
         headless->dialogs.queue(a);
     }
 
+    // Clicks an entry of `list` at random; false when the list is empty.
+    bool clickAnyOf(ui::ListBox &list) {
+        if (list.count() == 0) return false;
+        list.setListIndex(std::uniform_int_distribution<int>(0, list.count() - 1)(random));
+        list.raise(ui::Event::Click);
+        return true;
+    }
     // Clicks a category of the list, at random; false when the list is empty.
-    bool clickCategory() {
-        if (app->CatList.count() == 0) return false;
-        app->CatList.setListIndex(
-            std::uniform_int_distribution<int>(0, app->CatList.count() - 1)(random));
-        app->CatList.raise(ui::Event::Click);
-        return true;
-    }
+    bool clickCategory() { return clickAnyOf(app->CatList); }
     // Clicks an item of the category shown, at random; false when it shows none.
-    bool clickItem() {
-        if (app->StdList.count() == 0) return false;
-        app->StdList.setListIndex(
-            std::uniform_int_distribution<int>(0, app->StdList.count() - 1)(random));
-        app->StdList.raise(ui::Event::Click);
-        return true;
-    }
+    bool clickItem() { return clickAnyOf(app->StdList); }
 
     // Another program changes the file: in place keeping its inode (with its modified
     // time set back, so only the change time tells) or by a new file; now and then

@@ -39,11 +39,17 @@ void TodayList::writeListFile() {
     writeLines();
 }
 
+std::vector<LineView> TodayList::entryViews(std::size_t from, std::size_t to) const {
+    const auto &entries = v_.TmpList.entries();
+    std::vector<LineView> views;
+    views.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i)
+        views.push_back({entries[i].text, entries[i].ticked});
+    return views;
+}
+
 bool TodayList::mergeIntoList(const std::vector<LineView> &theirs) {
-    std::vector<LineView> ours;
-    ours.reserve(v_.TmpList.entries().size());
-    for (const auto &e : v_.TmpList.entries())
-        ours.push_back({e.text, e.ticked});
+    const auto ours = entryViews(0, v_.TmpList.entries().size());
     const auto &base = baseViews();
     // Another copy usually changed a few entries of the list: only those are merged and
     // put in their place, and the rest of the list stays as it is shown. A list in its
@@ -137,9 +143,7 @@ bool TodayList::pickUpChangesOnDisk() {
     }
     if (mergeIntoList(theirLines)) { // nothing of this copy's own to add: the file stays untouched
         stamp_ = onDisk;
-        setBaseBytes(std::move(theirs), std::move(theirLines));
-        unsaved_ = false;
-        oursIsBase_ = true;
+        takeAsBase(std::move(theirs), std::move(theirLines));
     } else {
         writeLines();
     }
@@ -159,12 +163,8 @@ std::optional<TodayList::Picked> TodayList::pickUpChangedLines(std::string &thei
     if (std::ranges::equal(theirWindow, baseWindow)) return Picked::Touched;
     // Today's list has the base's entries line for line, some maybe with the padding
     // they are shown with: its own window has their texts as shown.
-    const auto &entries = v_.TmpList.entries();
-    if (entries.size() != base.size()) return std::nullopt;
-    std::vector<LineView> ourWindow;
-    ourWindow.reserve(baseWindow.size());
-    for (std::size_t i = d.first; i < d.baseEnd; ++i)
-        ourWindow.push_back({entries[i].text, entries[i].ticked});
+    if (v_.TmpList.entries().size() != base.size()) return std::nullopt;
+    const auto ourWindow = entryViews(d.first, d.baseEnd);
     auto window =
         mergeBetween(d.first, {baseWindow, ourWindow, theirWindow}, base.subspan(d.baseEnd),
                      [this](std::string_view text) { return v_.TmpList.countTrimmed(text); });
@@ -186,9 +186,7 @@ std::optional<TodayList::Picked> TodayList::pickUpChangedLines(std::string &thei
         static_cast<std::ptrdiff_t>(theirs.size()) - static_cast<std::ptrdiff_t>(baseBytes_.size());
     for (const auto &l : base.subspan(d.baseEnd))
         lines.push_back(moved(l, grown));
-    setBaseBytes(std::move(theirs), std::move(lines));
-    unsaved_ = false;
-    oursIsBase_ = true;
+    takeAsBase(std::move(theirs), std::move(lines));
     return Picked::Theirs;
 }
 
@@ -223,6 +221,12 @@ void TodayList::setBase(std::vector<ListLine> lines) {
     baseInBytes_ = false;
     baseViews_.clear();
     baseViewsMade_ = false;
+}
+
+void TodayList::takeAsBase(std::string bytes, std::vector<LineView> lines) {
+    setBaseBytes(std::move(bytes), std::move(lines));
+    unsaved_ = false;
+    oursIsBase_ = true;
 }
 
 void TodayList::setBaseBytes(std::string bytes, std::vector<LineView> views) {

@@ -119,6 +119,10 @@ class TodayList {
     void setBase(std::vector<ListLine> lines);
     // `views`, when given, are the lines of `bytes` already made.
     void setBaseBytes(std::string bytes, std::vector<LineView> views = {});
+    // Their file, which TmpList now shows (padding aside), becomes the base.
+    void takeAsBase(std::string bytes, std::vector<LineView> lines);
+    // TmpList's entries [from, to) as lines.
+    std::vector<LineView> entryViews(std::size_t from, std::size_t to) const;
     // Shows a reading of the list file in TmpList and keeps it as the base of a merge.
     void takeReading(ListFileReading reading);
 

@@ -16,6 +16,11 @@ bool lessNoCase(std::string_view a, std::string_view b) {
     return text::compareNoCase(a, b) < 0;
 }
 
+// Whether entry i sorts before the one above it.
+bool outOfOrderAt(const std::vector<ListBox::Entry> &entries, std::size_t i) {
+    return i > 0 && lessNoCase(entries[i].text, entries[i - 1].text);
+}
+
 // Counts the trimmed text of every entry into the empty `counts`, calling `alsoEach(i)` as
 // entry i's text is at hand.
 void countEntryTexts(const std::vector<ListBox::Entry> &entries, TrimmedCounts &counts,
@@ -120,17 +125,18 @@ void ListBox::addItems(std::vector<Entry> batch) {
             addItem(std::move(e.text), e.ticked);
         return;
     }
-    if (editLog_) editLog_->replaced({});
     entries_ = std::move(batch);
     // A saved sorted list comes back in order: the pass that indexes the entries checks
     // that too, while each text is at hand, where the sort would compare n log n times.
     bool inOrder = true;
-    indexAll([&](std::size_t i) {
-        if (sorted_ && inOrder && i > 0 && lessNoCase(entries_[i].text, entries_[i - 1].text))
-            inOrder = false;
-    });
+    indexAll([&](std::size_t i) { inOrder = inOrder && !outOfOrderAt(entries_, i); });
+    filled(inOrder);
+}
+
+void ListBox::filled(bool inOrder) {
+    if (editLog_) editLog_->replaced({});
     const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
-    if (!inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
+    if (sorted_ && !inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
     inOrder_ = true;
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
@@ -141,9 +147,8 @@ ListBox::Filling ListBox::prepareFilling(std::vector<Entry> entries) {
     filling.entries = std::move(entries);
     const auto &all = filling.entries;
     bool &inOrder = filling.inOrder;
-    countEntryTexts(all, filling.counts, [&](std::size_t i) {
-        if (inOrder && i > 0 && lessNoCase(all[i].text, all[i - 1].text)) inOrder = false;
-    });
+    countEntryTexts(all, filling.counts,
+                    [&](std::size_t i) { inOrder = inOrder && !outOfOrderAt(all, i); });
     return filling;
 }
 
@@ -154,14 +159,9 @@ void ListBox::addItems(Filling filling) {
         addItems(std::move(filling.entries));
         return;
     }
-    if (editLog_) editLog_->replaced({});
     entries_ = std::move(filling.entries);
     trimmedCounts_ = std::move(filling.counts);
-    const auto byText = [](const Entry &a, const Entry &b) { return lessNoCase(a.text, b.text); };
-    if (sorted_ && !filling.inOrder) std::stable_sort(entries_.begin(), entries_.end(), byText);
-    inOrder_ = true;
-    listIndex_ = -1;
-    listChanged.emit(Change::Reset, -1);
+    filled(filling.inOrder);
 }
 
 void ListBox::addToFilled(std::vector<Entry> batch) {
@@ -215,8 +215,8 @@ void ListBox::reportInserted(const std::vector<std::size_t> &at, bool rowByRow) 
 
 bool ListBox::inOrderAround(std::size_t from, std::size_t to) const {
     if (!sorted_) return true;
-    for (std::size_t i = std::max<std::size_t>(from, 1); i <= to && i < entries_.size(); ++i)
-        if (lessNoCase(entries_[i].text, entries_[i - 1].text)) return false;
+    for (std::size_t i = from; i <= to && i < entries_.size(); ++i)
+        if (outOfOrderAt(entries_, i)) return false;
     return true;
 }
 
@@ -368,10 +368,7 @@ void ListBox::swapEntries(std::vector<Entry> &other) {
     // The duplicate test's index is made again for the entries now held.
     trimmedCounts_.clear();
     inOrder_ = true;
-    indexAll([this](std::size_t i) {
-        if (inOrder_ && i > 0 && lessNoCase(entries_[i].text, entries_[i - 1].text))
-            inOrder_ = false;
-    });
+    indexAll([this](std::size_t i) { inOrder_ = inOrder_ && !outOfOrderAt(entries_, i); });
     listIndex_ = -1;
     listChanged.emit(Change::Reset, -1);
 }

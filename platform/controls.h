@@ -341,6 +341,9 @@ class ListBox : public Control {
     void takeShownEntries();
     // addItems into a list that has entries.
     void addToFilled(std::vector<Entry> batch);
+    // Ends a fill of the empty list with the entries now held: sorts them unless they are
+    // `inOrder` (or the list is not sorted), and reports the new content.
+    void filled(bool inOrder);
     // Whether entries [from, to) are in order among themselves and with their neighbours.
     bool inOrderAround(std::size_t from, std::size_t to) const;
     // Reports entries inserted at `at` (increasing, as inserted one after another) to the

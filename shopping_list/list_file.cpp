@@ -2,8 +2,6 @@
 #include "platform/text.h"
 #include "shopping_list/today_list.h"
 
-#include <cstring>
-
 namespace shopping_list {
 
 std::string makeEntry(std::string_view category, std::string_view item) {
@@ -14,23 +12,6 @@ std::string makeEntry(std::string_view category, std::string_view item) {
     return e;
 }
 
-namespace {
-
-// The number of line feeds in `bytes`: about the number of lines, to size their storage.
-std::size_t lineFeeds(std::string_view bytes) {
-    std::size_t n = 0;
-    const char *at = bytes.data();
-    const char *const end = at + bytes.size();
-    while ((at = static_cast<const char *>(
-                std::memchr(at, '\n', static_cast<std::size_t>(end - at))))) {
-        ++n;
-        ++at;
-    }
-    return n;
-}
-
-} // namespace
-
 ListFileReading readListFile(const std::string &path) {
     ListFileReading reading;
     reading.path = path;
@@ -40,14 +21,11 @@ ListFileReading readListFile(const std::string &path) {
     reading.content = files::readAll(path);
     // The entries are copied straight out of the file's bytes, and the bytes themselves
     // are kept as the base of a later merge: no line is copied twice.
+    reading.lines = lineViews(reading.content);
     std::vector<ui::ListBox::Entry> entries;
-    auto &lines = reading.lines;
-    entries.reserve(lineFeeds(reading.content) + 1);
-    lines.reserve(entries.capacity());
-    forEachListLine(reading.content, [&](std::string_view text, bool ticked) {
-        entries.push_back({std::string(text), ticked});
-        lines.push_back({text, ticked});
-    });
+    entries.reserve(reading.lines.size());
+    for (const auto &l : reading.lines)
+        entries.push_back({std::string(l.text), l.ticked});
     reading.filling = ui::ListBox::prepareFilling(std::move(entries));
     return reading;
 }

@@ -24,7 +24,7 @@ StartupReading::StartupReading(const std::string &dataFolder, const std::string 
     : folder_(aside([dataFolder]() -> std::optional<recipes::RecipeListing::Prepared> {
           // Recipes and lists an earlier version named in Windows-1252 bytes take their
           // UTF-8 names, so they are listed and found under the names they were given.
-          auto scan = files::scanFolder(dataFolder);
+          auto scan = files::scanFolder(dataFolder, true);
           if (files::renameWindows1252Names(scan, {"*.rcp", "*.txt", "*.gcl"}) != 0)
               return std::nullopt;
           return recipes::RecipeListing::prepare(std::move(scan));

@@ -7,7 +7,8 @@
 // time), and the first category click after it. Also the notices of changes on disk as
 // the real file watch delivers them, each as the longest event of its look: after the
 // application's own list save, after an item command, after another program adds or
-// removes a recipe; and the recipe view shown right after the list's own save, before
+// removes a recipe; the recipe view shown right after another program added a recipe,
+// before the notice; and the recipe view shown right after the list's own save, before
 // any notice. Prints figures only; nothing is asserted.
 #include "bench/data_folder.h"
 #include "bench/qt_support.h"
@@ -34,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -198,7 +200,7 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
     settle();
     quiet();
     listSaved();
-    bench::Timings ownSave, itemCommand, added, removed, listChanged, viewAfterSave;
+    bench::Timings ownSave, itemCommand, added, removed, listChanged, viewAfterSave, viewAfterOther;
     for (int run = 0; run < 5; ++run) {
         // The list's own save, then its notice, in the recipe view.
         addAnItem();
@@ -249,6 +251,21 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
         settle();
         quiet();
         listSaved();
+        // The recipe view shown at once after another program added a recipe, before its
+        // notice: the recipe is listed.
+        const std::string early = folder + "Added just now " + std::to_string(run) + ".rcp";
+        const int before = screen.File1.count();
+        std::ofstream(early) << "Dairy\xB0 Milk\r\n";
+        viewAfterOther.time([&] {
+            recipeView->trigger();
+            settle();
+        });
+        if (screen.File1.count() != before + 1) throw std::runtime_error("recipe not listed");
+        std::filesystem::remove(early);
+        quiet();
+        itemView->trigger();
+        settle();
+        quiet();
     }
     table.set("notice after the list's own save, longest event", column, ownSave.summary(),
               "< 16 ms");
@@ -262,6 +279,8 @@ void measureNotices(gui::Application &app, const std::string &folder, std::size_
               listChanged.summary(), "< 16 ms");
     table.set("recipe view shown right after the list's own save", column, viewAfterSave.summary(),
               "< 16 ms");
+    table.set("recipe view shown right after a recipe added elsewhere", column,
+              viewAfterOther.summary(), "< 16 ms");
 }
 
 void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &table) {

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <utility>
 
 namespace files {
 
@@ -42,9 +44,11 @@ std::string fileSystemPrefix(const std::string &folder) {
 
 } // namespace
 
-FolderScan scanFolder(const std::string &folder) {
+FolderScan scanFolder(const std::string &folder, bool journaled) {
     FolderScan scan;
     scan.folder = folder;
+    // The journal first: a change made while the folder is read is then in it.
+    if (journaled) scan.journal = FolderJournal::open(toFileSystem(folder));
     scan.stamp = FileStamp::of(toFileSystem(folder));
     DIR *d = ::opendir(toFileSystem(folder).c_str());
     if (!d) return scan;
@@ -69,13 +73,143 @@ FolderScan scanFolder(const std::string &folder) {
     return scan;
 }
 
-bool HeldFolderScan::upToDate(const std::string &folder) const {
+namespace {
+
+// More changed names than this since they were last asked for are not kept: what was made
+// from the reading is made again.
+constexpr std::size_t ChangesKept = 4096;
+
+std::size_t hashOf(std::string_view name) {
+    return std::hash<std::string_view>{}(name);
+}
+
+} // namespace
+
+const FolderScan &HeldFolderScan::take(FolderScan scan) {
+    scan_ = std::move(scan);
+    ++readings_;
+    byName_.clear();
+    indexed_ = false;
+    unusedBytes_ = 0;
+    changed_.clear();
+    changesLost_ = false;
+    return *scan_;
+}
+
+bool HeldFolderScan::catchUp(const std::string &folder) {
+    if (!scan_ || scan_->folder != folder || !scan_->journal) return false;
+    auto names = scan_->journal->changedNames();
+    if (!names) {
+        scan_->journal.reset();
+        return false;
+    }
+    if (names->empty()) return true;
+    index();
+    // Each name is taken in as the folder has it now, so a name changed several times
+    // needs one look, and one changed again meanwhile comes round once more.
+    std::sort(names->begin(), names->end());
+    names->erase(std::unique(names->begin(), names->end()), names->end());
+    for (const auto &name : *names)
+        takeIn(name);
+    if (changed_.size() + names->size() > ChangesKept) {
+        changed_.clear();
+        changesLost_ = true;
+    } else if (!changesLost_) {
+        changed_.insert(changed_.end(), names->begin(), names->end());
+    }
+    return true;
+}
+
+void HeldFolderScan::index() {
+    if (indexed_) return;
+    byName_.reserve(scan_->entries.size());
+    for (std::uint32_t i = 0; i < scan_->entries.size(); ++i)
+        byName_.emplace(hashOf(scan_->name(scan_->entries[i])), i);
+    indexed_ = true;
+}
+
+const FolderScan::Entry *HeldFolderScan::find(std::string_view name) const {
+    if (!scan_) return nullptr;
+    if (!indexed_) {
+        for (const auto &entry : scan_->entries)
+            if (scan_->name(entry) == name) return &entry;
+        return nullptr;
+    }
+    const auto [from, to] = byName_.equal_range(hashOf(name));
+    for (auto it = from; it != to; ++it)
+        if (scan_->name(scan_->entries[it->second]) == name) return &scan_->entries[it->second];
+    return nullptr;
+}
+
+void HeldFolderScan::takeIn(const std::string &name) {
+    auto &scan = *scan_;
+    struct stat st;
+    const std::string path = fileSystemPrefix(scan.folder) + name;
+    const bool there =
+        ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
+    const std::size_t hash = hashOf(name);
+    auto [from, to] = byName_.equal_range(hash);
+    auto held = std::find_if(
+        from, to, [&](const auto &at) { return scan.name(scan.entries[at.second]) == name; });
+    if (held != to) {
+        const std::uint32_t index = held->second;
+        if (there) {
+            scan.entries[index].plain = S_ISREG(st.st_mode);
+            return;
+        }
+        // The last entry takes the place of the one let go.
+        byName_.erase(held);
+        const std::uint32_t last = static_cast<std::uint32_t>(scan.entries.size() - 1);
+        if (index != last) {
+            auto [lf, lt] = byName_.equal_range(hashOf(scan.name(scan.entries[last])));
+            for (auto it = lf; it != lt; ++it)
+                if (it->second == last) it->second = index;
+            scan.entries[index] = scan.entries[last];
+        }
+        scan.entries.pop_back();
+        unusedBytes_ += name.size();
+        if (unusedBytes_ > (1u << 20) && unusedBytes_ > scan.names.size() / 2) compact();
+        return;
+    }
+    if (!there) return;
+    scan.entries.push_back({static_cast<std::uint32_t>(scan.names.size()),
+                            static_cast<std::uint32_t>(name.size()), S_ISREG(st.st_mode)});
+    scan.names += name;
+    byName_.emplace(hash, static_cast<std::uint32_t>(scan.entries.size() - 1));
+}
+
+// The bytes of names let go are given back: a sync tool's temporary files come and go
+// all day.
+void HeldFolderScan::compact() {
+    auto &scan = *scan_;
+    std::string names;
+    names.reserve(scan.names.size() - unusedBytes_);
+    for (auto &entry : scan.entries) {
+        const auto name = scan.name(entry);
+        entry.offset = static_cast<std::uint32_t>(names.size());
+        names += name;
+    }
+    scan.names = std::move(names);
+    unusedBytes_ = 0;
+}
+
+std::optional<std::vector<std::string>> HeldFolderScan::takeChangedNames() {
+    if (changesLost_) {
+        changesLost_ = false;
+        return std::nullopt;
+    }
+    return std::exchange(changed_, {});
+}
+
+bool HeldFolderScan::upToDate(const std::string &folder) {
+    if (catchUp(folder)) return true;
     return scan_ && scan_->folder == folder && scan_->stamp.settled() &&
            FileStamp::of(toFileSystem(folder)) == scan_->stamp;
 }
 
 bool HeldFolderScan::provisional(const std::string &folder) const {
-    if (!scan_ || scan_->folder != folder || !scan_->stamp.settled()) return false;
+    if (!scan_ || scan_->folder != folder || !scan_->stamp.settled() || scan_->journal)
+        return false;
     const FileStamp now = FileStamp::of(toFileSystem(folder));
     return now != scan_->stamp && onlyOwnReplacements(scan_->stamp, now);
 }
@@ -87,9 +221,7 @@ const FolderScan &HeldFolderScan::servingThroughOwnChanges(const std::string &fo
 
 const FolderScan &HeldFolderScan::current(const std::string &folder) {
     if (upToDate(folder)) return *scan_;
-    scan_ = scanFolder(folder);
-    ++readings_;
-    return *scan_;
+    return take(scanFolder(folder, true));
 }
 
 std::vector<std::string> namesMatching(const FolderScan &scan, std::string_view pattern) {
@@ -117,10 +249,9 @@ bool matchesPattern(std::string_view name, std::string_view pattern) {
     if (pattern.starts_with("*")) {
         auto tail = pattern.substr(1);
         if (name.size() < tail.size()) return false;
-        auto end = name.substr(name.size() - tail.size());
-        return text::upper(end) == text::upper(tail);
+        return text::equalNoCase(name.substr(name.size() - tail.size()), tail);
     }
-    return text::upper(name) == text::upper(pattern);
+    return text::equalNoCase(name, pattern);
 }
 
 std::size_t renameWindows1252Names(FolderScan &scan,

@@ -5,12 +5,15 @@
 #pragma once
 
 #include "platform/file_stamp.h"
+#include "platform/folder_journal.h"
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace files {
@@ -28,23 +31,30 @@ struct FolderScan {
     // The entries' names as the file system has them (UTF-8 bytes), one after another:
     // a hundred thousand names are not a hundred thousand allocations.
     std::string names;
+    // Opened before the reading, where the file system reports every change: what keeps
+    // the reading up to date (see HeldFolderScan).
+    std::shared_ptr<FolderJournal> journal;
 
     std::string_view name(const Entry &e) const {
         return std::string_view(names).substr(e.offset, e.size);
     }
 };
 
-// Reads `folder` once; a folder that cannot be read has no entries.
-FolderScan scanFolder(const std::string &folder);
+// Reads `folder` once; a folder that cannot be read has no entries. With `journaled`, a
+// journal of the folder is opened first and kept with the reading.
+FolderScan scanFolder(const std::string &folder, bool journaled = false);
 
-// The reading of one folder, read again only when the folder changed: its stamp moved, or
-// it had changed less than a tick of the file system's clock before it was read.
+// The reading of one folder. A reading with a journal takes in the names its journal
+// reports changed, entry by entry, and is never read again while the journal lasts.
+// Without one it is read again when the folder changed: its stamp moved, or it had
+// changed less than a tick of the file system's clock before it was read.
 class HeldFolderScan {
   public:
     // The reading of `folder` as it is now.
     const FolderScan &current(const std::string &folder);
-    // Whether the reading held is that of `folder` as it is now, without reading it.
-    bool upToDate(const std::string &folder) const;
+    // Whether the reading held is that of `folder` as it is now, without reading it (the
+    // names its journal reported are taken in first).
+    bool upToDate(const std::string &folder);
     // The reading held while the folder changed since only by the application's own
     // replacements of files that were there, which change none of its names; else the
     // reading of `folder` as it is now. A reading given so is provisional: another
@@ -56,17 +66,38 @@ class HeldFolderScan {
     bool provisional(const std::string &folder) const;
     // A reading made elsewhere (start-up's), used while the folder stays as it was then;
     // gives it back as held.
-    const FolderScan &take(FolderScan scan) {
-        scan_ = std::move(scan);
-        ++readings_;
-        return *scan_;
-    }
-    // Counts the readings held: the same number, the same reading.
+    const FolderScan &take(FolderScan scan);
+    // Counts the readings held: the same number, the same reading (though one with a
+    // journal changes entry by entry).
     unsigned long readings() const { return readings_; }
+    // The names (as the file system has them) whose entries the reading held took in or
+    // let go since it was taken, or since they were last asked for; none when more changed
+    // than are kept, so that whatever was made from the reading is made again from it.
+    std::optional<std::vector<std::string>> takeChangedNames();
+    // Whether the reading held is that of `folder` and kept up to date by a journal.
+    bool keptByJournal(const std::string &folder) const {
+        return scan_ && scan_->folder == folder && scan_->journal;
+    }
+    // The entry of the reading held named `name`, if it has one.
+    const FolderScan::Entry *find(std::string_view name) const;
 
   private:
+    // Takes in the names the journal reported; false without a journal of `folder`, or
+    // when it can no longer tell (the reading then goes by the folder's stamp).
+    bool catchUp(const std::string &folder);
+    // The entry `name` made as the folder has it now: there or not, a file or a link.
+    void takeIn(const std::string &name);
+    void index();
+    void compact();
+
     std::optional<FolderScan> scan_;
     unsigned long readings_ = 0;
+    // The entries of scan_ by the hash of their names, made at the first change taken in.
+    std::unordered_multimap<std::size_t, std::uint32_t> byName_;
+    bool indexed_ = false;
+    std::size_t unusedBytes_ = 0; // of scan_'s names, by entries let go
+    std::vector<std::string> changed_;
+    bool changesLost_ = false;
 };
 
 // The names of the entries of `scan` that are files matching `pattern`, as listFolder

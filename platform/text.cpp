@@ -112,6 +112,15 @@ std::string lower(std::string_view s) {
     return r;
 }
 
+bool equalNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (upperByte(static_cast<unsigned char>(a[i])) !=
+            upperByte(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 int compareNoCase(std::string_view a, std::string_view b) {
     const auto n = std::min(a.size(), b.size());
     // Equal bytes weigh the same in both passes below, so both start at the first byte

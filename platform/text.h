@@ -31,6 +31,9 @@ std::string upper(std::string_view s);
 // accented capitals (not the multiplication sign) and Š Œ Ž Ÿ.
 std::string lower(std::string_view s);
 
+// Whether upper(a) == upper(b), without making either.
+bool equalNoCase(std::string_view a, std::string_view b);
+
 // Ordering of sorted list boxes: letters compare without case and accents first,
 // then the case-folded bytes break ties, so "Crème" sorts beside "Cream".
 int compareNoCase(std::string_view a, std::string_view b);

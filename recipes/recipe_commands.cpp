@@ -42,7 +42,7 @@ void Recipes::File1_Click() {
     // another program has just removed: that one is not taken, and the folder is listed.
     if (!selected.empty() && !files::exists(ingredientFile(selected)) &&
         listing_.provisional(s_.DataPath)) {
-        listing_.names(s_.DataPath);
+        listing_.names(s_.DataPath, false, [this] { letGoOfListing(); });
         showListing();
         return;
     }

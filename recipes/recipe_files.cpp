@@ -48,8 +48,13 @@ void Recipes::refreshFile1() {
     // The application's own saves into the data folder (today's list, the catalogue) do
     // not make the recipe view read the folder: the file watch reads it aside and the
     // next look confirms the listing.
-    listing_.names(s_.DataPath, true);
+    listing_.names(s_.DataPath, true, [this] { letGoOfListing(); });
     showListing();
+}
+
+void Recipes::letGoOfListing() {
+    v_.File1.clear();
+    File1Shown_ = false;
 }
 
 void Recipes::showListing() {
@@ -71,7 +76,7 @@ void Recipes::showListing() {
 }
 
 bool Recipes::refreshFile1IfChanged() {
-    const auto &names = listing_.names(s_.DataPath);
+    const auto &names = listing_.names(s_.DataPath, false, [this] { letGoOfListing(); });
     // The same names read again keep the listing's version.
     if (File1Shown_ && File1Version_ == listing_.version() &&
         static_cast<std::size_t>(v_.File1.count()) == names.size())
@@ -87,8 +92,7 @@ bool Recipes::listingCurrent() {
 void Recipes::recipeFileChanged(const std::string &name, bool present, bool listingWasCurrent) {
     // File1 lets go of the names it shows, so that the listing takes the one name in or
     // out of them in place instead of in a copy; it shows them again at once.
-    v_.File1.clear();
-    File1Shown_ = false;
+    letGoOfListing();
     listing_.recipeFileChanged(s_.DataPath, name + std::string(IngredientExtension), present,
                                listingWasCurrent);
     showListing();

@@ -14,6 +14,9 @@ namespace recipes {
 
 namespace {
 
+// More recipes come or go at once than this, and the listing is made from the reading.
+constexpr std::size_t MostNamesFollowed = 64;
+
 // The order of File1: without regard to case, then by the exact bytes.
 bool fileListLess(const std::string &a, const std::string &b) {
     const int c = text::compareNoCase(a, b);
@@ -122,8 +125,8 @@ std::vector<std::string> recipeFileNames(const files::FolderScan &scan) {
     return names;
 }
 
-const RecipeListing::Names &RecipeListing::names(const std::string &folder,
-                                                 bool throughOwnChanges) {
+const RecipeListing::Names &RecipeListing::names(const std::string &folder, bool throughOwnChanges,
+                                                 const std::function<void()> &letGo) {
     const bool trusted = trustOnce_;
     trustOnce_ = false;
     if (trusted && listed_ && folder == folderPath_ && stampOfFolder(folder) == stamp_)
@@ -132,9 +135,50 @@ const RecipeListing::Names &RecipeListing::names(const std::string &folder,
         throughOwnChanges ? folder_.servingThroughOwnChanges(folder) : folder_.current(folder);
     // A listing with links is made again from the same reading: where a link leads can
     // change without the folder changing.
-    if (!(listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_))
+    if (listed_ && folder == folderPath_ && reading_ == folder_.readings() && !linked_)
+        followChanges(scan, letGo);
+    else
         listFrom(scan);
     return *names_;
+}
+
+void RecipeListing::followChanges(const files::FolderScan &scan,
+                                  const std::function<void()> &letGo) {
+    const auto changed = folder_.takeChangedNames();
+    if (!changed) return listFrom(scan);
+    // The recipes whose files came or went, as they are now.
+    std::vector<std::pair<std::string, bool>> edits;
+    for (const auto &name : *changed) {
+        if (!std::string_view(name).ends_with(IngredientExtension)) continue;
+        auto text = files::fromFileSystem(name);
+        if (!text || !isListedRecipeFile(*text)) continue;
+        const auto *entry = folder_.find(name);
+        if (entry && !entry->plain) return listFrom(scan);
+        edits.emplace_back(std::move(*text), entry != nullptr);
+    }
+    // Many at once (a sync tool bringing a folder over) are listed from the reading.
+    if (edits.size() > MostNamesFollowed) return listFrom(scan);
+    for (const auto &[name, present] : edits)
+        takeInName(name, present, letGo);
+}
+
+// The listing takes one name in or lets it go, as its file is there or not.
+void RecipeListing::takeInName(const std::string &fileName, bool present,
+                               const std::function<void()> &letGo) {
+    const auto at = std::lower_bound(names_->begin(), names_->end(), fileName, fileListLess);
+    const bool there = at != names_->end() && *at == fileName;
+    if (present == there) return;
+    // The names no longer those of a reading: the next reading is compared with nothing.
+    entries_ = nullptr;
+    const auto index = at - names_->begin();
+    if (letGo && names_.use_count() > 1) letGo();
+    // Names another holder still shows are left to it: the edit goes into a copy.
+    if (names_.use_count() > 1) names_ = std::make_shared<Names>(*names_);
+    if (present)
+        names_->insert(names_->begin() + index, fileName);
+    else
+        names_->erase(names_->begin() + index);
+    ++version_;
 }
 
 void RecipeListing::takeScan(files::FolderScan scan) {
@@ -161,6 +205,8 @@ void RecipeListing::listFrom(const files::FolderScan &scan) {
 void RecipeListing::listFrom(const files::FolderScan &scan, std::optional<std::string> entries,
                              const std::function<std::vector<std::string>()> &names) {
     reading_ = folder_.readings();
+    // The names changed so far are in the reading the listing is made from.
+    folder_.takeChangedNames();
     // The same recipe files read again, in the same order, give the same names: most new
     // readings come from a change to some other file of the folder.
     linked_ = !entries;
@@ -174,7 +220,7 @@ void RecipeListing::listFrom(const files::FolderScan &scan, std::optional<std::s
 
 RecipeListing::ReadingAside RecipeListing::readAside(const std::string &folder,
                                                      std::shared_ptr<const std::string> held) {
-    ReadingAside reading{files::scanFolder(folder), nullptr, std::nullopt, std::move(held)};
+    ReadingAside reading{files::scanFolder(folder, true), nullptr, std::nullopt, std::move(held)};
     auto entries = recipeEntries(reading.scan);
     if (entries && reading.comparedWith && *entries == *reading.comparedWith) {
         reading.entries = reading.comparedWith;
@@ -216,7 +262,8 @@ void RecipeListing::hold(Names names, const files::FileStamp &stamp, const std::
 
 bool RecipeListing::current(const std::string &folder) {
     names(folder, true);
-    return stamp_.settled();
+    // A listing that follows its folder's journal holds every change already.
+    return folder_.keptByJournal(folder) || stamp_.settled();
 }
 
 void RecipeListing::recipeFileChanged(const std::string &folder, const std::string &fileName,
@@ -233,23 +280,9 @@ void RecipeListing::recipeFileChanged(const std::string &folder, const std::stri
         listed_ = false;
         return;
     }
-    // The names no longer those of the last reading: the next reading is compared with
-    // nothing.
-    entries_ = nullptr;
     stamp_ = stampOfFolder(folder);
     trustOnce_ = true;
-    if (!isListedRecipeFile(fileName)) return;
-    const auto at = std::lower_bound(names_->begin(), names_->end(), fileName, fileListLess);
-    const bool there = at != names_->end() && *at == fileName;
-    if (present == there) return;
-    const auto index = at - names_->begin();
-    // Names another holder still shows are left to it: the edit goes into a copy.
-    if (names_.use_count() > 1) names_ = std::make_shared<Names>(*names_);
-    if (present)
-        names_->insert(names_->begin() + index, fileName);
-    else
-        names_->erase(names_->begin() + index);
-    ++version_;
+    if (isListedRecipeFile(fileName)) takeInName(fileName, present);
 }
 
 } // namespace recipes

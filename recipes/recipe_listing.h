@@ -23,7 +23,11 @@ class RecipeListing {
     // `throughOwnChanges`, the listing held serves while the folder changed only by the
     // application's own replacements of files (see HeldFolderScan): provisionally, until
     // the folder is read again.
-    const Names &names(const std::string &folder, bool throughOwnChanges = false);
+    // `letGo`, when given, is called before the listing takes a name in or out of the
+    // names it holds: a holder that shows them lets go of them, so the edit is made in
+    // place instead of in a copy of tens of thousands of names, and shows them again.
+    const Names &names(const std::string &folder, bool throughOwnChanges = false,
+                       const std::function<void()> &letGo = {});
     // Whether the listing held serves only through the application's own replacements,
     // not yet confirmed by a reading of the folder.
     bool provisional(const std::string &folder) const { return folder_.provisional(folder); }
@@ -84,6 +88,11 @@ class RecipeListing {
 
   private:
     void hold(Names names, const files::FileStamp &stamp, const std::string &folder);
+    // The names whose files the reading folder_ holds took in or let go since the listing
+    // was made from it, taken into the listing by name.
+    void followChanges(const files::FolderScan &scan, const std::function<void()> &letGo);
+    void takeInName(const std::string &fileName, bool present,
+                    const std::function<void()> &letGo = {});
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
     // listFrom with the reading's recipe entries, and its names made when they are needed.

@@ -110,6 +110,9 @@ class Recipes {
   private:
     // File1 shows the names the listing holds.
     void showListing();
+    // File1 lets go of the listing's names before the listing changes them in place; it
+    // shows them again with showListing.
+    void letGoOfListing();
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
     void setRecipePanel(const std::string &text);

@@ -94,6 +94,10 @@ class RecipeListingTest : public TempFolderTest, public RecipeSubsystems {
         build(dir, dialogs);
         TmpList.addItem("Dairy\xB0 Milk");
     }
+    void TearDown() override {
+        files::allowFolderJournals(true);
+        TempFolderTest::TearDown();
+    }
 
     std::vector<std::string> shown() const {
         std::vector<std::string> r;
@@ -118,7 +122,20 @@ class RecipeListingTest : public TempFolderTest, public RecipeSubsystems {
     headless::HeadlessDialogs dialogs{transcript, ""};
 };
 
-TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
+// Both ways of keeping the folder's reading: by its journal's named changes, and by its
+// stamp alone, as on a file system that reports no changes.
+class RecipeListingWaysTest : public RecipeListingTest, public ::testing::WithParamInterface<bool> {
+  protected:
+    void SetUp() override {
+        files::allowFolderJournals(GetParam());
+        RecipeListingTest::SetUp();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(KeptBy, RecipeListingWaysTest, ::testing::Values(true, false),
+                         [](const auto &info) { return info.param ? "Journal" : "Stamp"; });
+
+TEST_P(RecipeListingWaysTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
     // File names as another program writes them (UTF-8 bytes): cases, an extension in
     // capitals, a name Windows-1252 cannot hold, sync tools' files, an accent.
     const std::vector<std::string> pool = {"Soup.rcp",
@@ -233,6 +250,8 @@ TEST_F(RecipeListingTest, AlwaysShowsWhatAPlainReadingOfTheFolderGives) {
 }
 
 TEST_F(RecipeListingTest, OwnSavesKeepTheListingWhichTheNextLookConfirms) {
+    // Without a journal: the folder's stamp alone tells what changed.
+    files::allowFolderJournals(false);
     std::ofstream(dir + "Soup.rcp") << "x";
     std::ofstream(dir + "Stew.rcp") << "x";
     std::ofstream(dir + "My Shopping List.gcl") << "x";
@@ -276,7 +295,7 @@ TEST_F(RecipeListingTest, OwnSavesKeepTheListingWhichTheNextLookConfirms) {
     EXPECT_EQ(shown(), plainListing(dir));
 }
 
-TEST_F(RecipeListingTest, ChangesAfterASettledListingAreSeen) {
+TEST_P(RecipeListingWaysTest, ChangesAfterASettledListingAreSeen) {
     const std::string other = dir + "other/";
     struct Case {
         const char *what;
@@ -308,6 +327,102 @@ TEST_F(RecipeListingTest, ChangesAfterASettledListingAreSeen) {
         recipes->refreshFile1();
         EXPECT_EQ(shown(), plainListing(dir)) << c.what;
     }
+}
+
+TEST_F(RecipeListingTest, AJournalTakesInEveryChangeWithoutReadingTheFolder) {
+    std::ofstream(dir + "Soup.rcp") << "x";
+    std::ofstream(dir + "Stew.rcp") << "x";
+    std::ofstream(dir + "My Shopping List.gcl") << "x";
+    recipes->refreshFile1();
+    const auto readings = recipes->dataFolderScan().readings();
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"another program adds a recipe", [&] { std::ofstream(dir + "Tea.rcp") << "x"; }},
+        {"another program renames one to another case",
+         [&] { fs::rename(dir + "Tea.rcp", dir + "TEA.rcp"); }},
+        {"another program renames one over another",
+         [&] { fs::rename(dir + "TEA.rcp", dir + "Soup.rcp"); }},
+        {"another program removes one during an own save",
+         [&] {
+             files::OwnReplacement own(dir);
+             fs::remove(dir + "Soup.rcp");
+             files::writeAtomic(dir + "My Shopping List.gcl", "y");
+             own.done();
+         }},
+        {"a recipe that is a link, then one no longer",
+         [&] {
+             fs::create_symlink(dir + "Stew.rcp", dir + "Linked.rcp");
+             fs::create_directory(dir + "Folder.rcp");
+             fs::remove(dir + "Linked.rcp");
+         }},
+        {"a link to a file, then to a folder",
+         [&] {
+             fs::create_symlink(dir + "Stew.rcp", dir + "Linked.rcp");
+             recipes->refreshFile1();
+             fs::remove(dir + "Linked.rcp");
+             fs::create_symlink(dir + "Folder.rcp", dir + "Linked.rcp");
+         }},
+        {"a sync tool brings two hundred recipes",
+         [&] {
+             for (int i = 0; i < 200; ++i) {
+                 const std::string name = "Synced " + std::to_string(i) + ".rcp";
+                 std::ofstream(dir + ".syncthing." + name + ".tmp") << "x";
+                 fs::rename(dir + ".syncthing." + name + ".tmp", dir + name);
+             }
+         }},
+        {"New Recipe and Delete Recipe",
+         [&] {
+             answer("Made here");
+             recipes->newRecipe();
+             recipes->selectRecipe("Stew");
+             answerYes();
+             recipes->deleteRecipe();
+         }},
+    };
+    for (const auto &c : cases) {
+        c.change();
+        recipes->refreshFile1();
+        EXPECT_EQ(shown(), plainListing(dir)) << c.what;
+        EXPECT_EQ(recipes->dataFolderScan().readings(), readings) << c.what;
+    }
+    EXPECT_EQ(dialogs.pending(), 0u);
+}
+
+TEST_F(RecipeListingTest, AJournalThatCanNoLongerTellGivesWayToAReading) {
+    struct Case {
+        const char *what;
+        std::function<void()> change;
+    };
+    const std::string moved = dir.substr(0, dir.size() - 1) + "-moved/";
+    const std::vector<Case> cases = {
+        {"the folder moved away and another made in its place",
+         [&] {
+             fs::rename(dir, moved);
+             fs::create_directory(dir);
+             std::ofstream(dir + "Other.rcp") << "x";
+         }},
+        {"more changes than the kernel keeps",
+         [&] {
+             for (int i = 0; i < 9000; ++i) {
+                 const std::string name = dir + "Burst " + std::to_string(i % 50) + ".rcp";
+                 std::ofstream(name) << "x";
+                 if (i < 8950) fs::remove(name);
+             }
+         }},
+    };
+    for (const auto &c : cases) {
+        std::ofstream(dir + "Soup.rcp") << "x";
+        recipes->refreshFile1();
+        const auto readings = recipes->dataFolderScan().readings();
+        c.change();
+        recipes->refreshFile1();
+        EXPECT_EQ(shown(), plainListing(dir)) << c.what;
+        EXPECT_GT(recipes->dataFolderScan().readings(), readings) << c.what;
+    }
+    fs::remove_all(moved);
 }
 
 TEST_F(RecipeListingTest, AStartUpReadingServesOnlyWhileTheFolderIsUnchanged) {

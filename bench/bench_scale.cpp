@@ -9,7 +9,6 @@
 #include "bench/data_folder.h"
 #include "bench/support.h"
 #include "platform/files.h"
-#include "platform/folder_scan.h"
 #include "platform/text.h"
 
 #include <algorithm>
@@ -23,9 +22,8 @@ namespace {
 
 // The recipe commands, each answered as a user would, and the notices of changes on disk
 // the real window gets about a third of a second after a change. Each command starts
-// from a folder at rest, as a user's next command does; the notice after the
-// application's own change lists the folder again, as a change less than a tick of the
-// file system's clock ago must be.
+// from a folder at rest, as a user's next command does; the notices take in the names the
+// folder's journal reports changed.
 void measureRecipeCommands(bench::StartedApp &app, const std::string &folder, std::size_t column,
                            bench::ScaleTable &table) {
     using headless::ScriptedAnswer;
@@ -283,12 +281,11 @@ void measure(const bench::Scale &scale, std::size_t column, bench::ScaleTable &t
         files::writeAtomic(listFile, shopping_list::formatListLines(lines));
         ticked.time([&] { screen.today.pickUpChangesOnDisk(); });
         // The same as the window's notice of the change takes it, with all it looks at: the
-        // notice comes once the folder has settled, after the data folder's directory was
-        // read on another thread.
+        // notice comes once the folder has settled; the data folder's reading takes in the
+        // names its journal reports changed.
         tick.ticked = !tick.ticked;
         files::writeAtomic(listFile, shopping_list::formatListLines(lines));
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        screen.recipes.dataFolderScan().take(files::scanFolder(screen.g.DataPath));
         noticed.time([&] { screen.pickUpChangesOnDisk(); });
         files::writeAtomic(listFile, files::readAll(listFile) + "*Bakery\xB0 Bench bun " +
                                          std::to_string(run) + "\r\n");

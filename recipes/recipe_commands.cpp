@@ -38,10 +38,11 @@ void Recipes::setRecipePanel(const std::string &text) {
 
 void Recipes::File1_Click() {
     const std::string selected = recipeNameOfEntry(v_.File1.currentText());
-    // A listing not yet confirmed by a reading of the folder may still show a recipe
-    // another program has just removed: that one is not taken, and the folder is listed.
+    // A recipe another program has just removed may still be shown, by a listing not yet
+    // confirmed by a reading of the folder or one whose journal has not been looked at
+    // since: that one is not taken, and the listing takes the change in.
     if (!selected.empty() && !files::exists(ingredientFile(selected)) &&
-        listing_.provisional(s_.DataPath)) {
+        (listing_.provisional(s_.DataPath) || listing_.followsJournal(s_.DataPath))) {
         listing_.names(s_.DataPath, false, [this] { letGoOfListing(); });
         showListing();
         return;

@@ -1,8 +1,9 @@
-// The recipe files of the data folder, listed again only when the folder changed on disk
-// (a file added, removed or renamed), so showing the recipe view costs no reading of a
-// folder of tens of thousands of files each time. The recipe commands' own changes are
-// taken into the held listing by name, and start-up's reading of the folder serves the
-// first listing while the folder stays as start-up found it.
+// The recipe files of the data folder, so showing the recipe view costs no reading of a
+// folder of tens of thousands of files each time. Where the folder's journal reports the
+// names changed in it, the held listing takes the recipes that came or went in by name;
+// elsewhere it is listed again when the folder changed on disk (a file added, removed or
+// renamed). The recipe commands' own changes are taken in by name, and start-up's reading
+// of the folder serves the first listing.
 #pragma once
 
 #include "platform/file_stamp.h"
@@ -31,6 +32,9 @@ class RecipeListing {
     // Whether the listing held serves only through the application's own replacements,
     // not yet confirmed by a reading of the folder.
     bool provisional(const std::string &folder) const { return folder_.provisional(folder); }
+    // Whether the listing held follows the folder's journal, taking in the names it
+    // reports changed at each use.
+    bool followsJournal(const std::string &folder) const { return folder_.keptByJournal(folder); }
     // The names held, shared: a list that shows them needs no copy of its own, and what
     // it holds stays as it was when the listing changes (the listing then holds new ones).
     std::shared_ptr<const Names> sharedNames() const { return names_; }
@@ -80,9 +84,9 @@ class RecipeListing {
     // The application itself has just written (`present`) or removed the recipe file
     // `fileName` ("NAME.rcp") of `folder`, and the held listing was current before
     // (`wasCurrent`): the listing takes the one name in or out, and the next names() call
-    // gives it without reading the folder. The folder's stamp has just moved, so a later
-    // call lists again: a further change in the same tick of the file system's clock
-    // would not show in the stamp.
+    // gives it without reading the folder. Without a journal the folder's stamp has just
+    // moved, so a later call lists again: a further change in the same tick of the file
+    // system's clock would not show in the stamp.
     void recipeFileChanged(const std::string &folder, const std::string &fileName, bool present,
                            bool wasCurrent);
 

@@ -388,6 +388,13 @@ TEST_F(RecipeListingTest, AJournalTakesInEveryChangeWithoutReadingTheFolder) {
         EXPECT_EQ(shown(), plainListing(dir)) << c.what;
         EXPECT_EQ(recipes->dataFolderScan().readings(), readings) << c.what;
     }
+    // A recipe removed after it was shown is not taken when clicked.
+    fs::remove(dir + "Made here.rcp");
+    File1.setListIndex(0);
+    ASSERT_EQ(File1.currentText(), "Made here.rcp");
+    recipes->File1_Click();
+    EXPECT_EQ(CurrentRecipe, "");
+    EXPECT_EQ(shown(), plainListing(dir));
     EXPECT_EQ(dialogs.pending(), 0u);
 }
 

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
@@ -17,12 +19,24 @@ namespace {
 
 std::atomic<bool> journalsAllowed{true};
 
+// A folder that ignores case (ext4's and tmpfs's case-folding folders) opens a file by
+// any case of its name, and the kernel reports the name as it was asked for, not as the
+// folder keeps it.
+bool ignoresCase(const std::string &folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    long flags = 0;
+    const bool folded = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_CASEFOLD_FL);
+    ::close(fd);
+    return folded;
+}
+
 // File systems whose every change passes through this machine's kernel, and so is
-// reported. Network and user-space file systems are left out: a change another computer
-// makes there is never reported here.
+// reported by the name the folder keeps. Network and user-space file systems are left
+// out: a change another computer makes there is never reported here.
 bool reportsEveryChange(const std::string &folder) {
     struct statfs fs;
-    if (::statfs(folder.c_str(), &fs) != 0) return false;
+    if (::statfs(folder.c_str(), &fs) != 0 || ignoresCase(folder)) return false;
     switch (static_cast<unsigned long>(fs.f_type)) {
     case 0xEF53UL:     // ext2, ext3, ext4
     case 0x58465342UL: // xfs

@@ -154,6 +154,13 @@ void detail::replaceFile(const std::string &path, std::string_view content) {
     putInPlace(writeTemporary(path, content, systemWrite, true, true), path);
 }
 
+namespace {
+
+// Batches of up to this many files flush each file instead of their file system.
+constexpr std::size_t FlushedOneByOne = 8;
+
+} // namespace
+
 void writeAtomicBatch(const std::vector<FileContent> &writes) {
     writeAtomicBatchWith(writes, systemWrite);
 }
@@ -169,11 +176,16 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
         for (std::size_t i = from; i < temps.size(); ++i)
             ::unlink(temps[i].temp.c_str());
     };
+    // A few files are each flushed as they are written; many are flushed by one flush of
+    // their file system, which also waits for whatever else is waiting to reach that disk
+    // (a folder another program has just written, say): for a recipe's two files it can
+    // take far longer than flushing the two.
+    const bool eachFlushed = writes.size() <= FlushedOneByOne;
     // Not noted as the application's own replacements: the batch's files are made one
     // after another before any is renamed, so no one replacement's stamps follow each other.
     try {
         for (const auto &w : writes)
-            temps.push_back(writeTemporary(w.path, w.content, write, false, false));
+            temps.push_back(writeTemporary(w.path, w.content, write, eachFlushed, false));
     } catch (...) {
         removeTemps(0);
         throw;
@@ -185,7 +197,7 @@ void writeAtomicBatchWith(const std::vector<FileContent> &writes, const WriteCal
             folders.push_back(std::move(folder));
     }
     // One flush of each file system for all the new files, instead of one per file.
-    for (const auto &folder : folders) {
+    for (const auto &folder : eachFlushed ? std::vector<std::string>{} : folders) {
         Fd dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
         if (dir.fd < 0 || ::syncfs(dir.fd) != 0) {
             const int e = errno;

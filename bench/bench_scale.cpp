@@ -75,6 +75,18 @@ void measureRecipeCommands(bench::StartedApp &app, const std::string &folder, st
         atRest();
         instructionsNotice.time([&] { watch.deliver(); });
     }
+    // A sync tool brings a thousand recipes at once, each a temporary file renamed.
+    bench::Timings brought;
+    for (int run = 0; run < 3; ++run) {
+        for (int i = 0; i < 1000; ++i) {
+            const std::string name = "Synced " + std::to_string(run) + "-" + std::to_string(i);
+            const std::string temporary = folder + ".syncthing." + name + ".rcp.tmp";
+            std::ofstream(temporary) << "Dairy\xB0 Milk\r\n";
+            std::filesystem::rename(temporary, folder + name + ".rcp");
+        }
+        atRest();
+        brought.time([&] { watch.deliver(); });
+    }
     screen.TmpList.clear();
     screen.TmpList.addItems(list);
     table.set("New Recipe", column, created.summary(), "< 16 ms");
@@ -84,6 +96,8 @@ void measureRecipeCommands(bench::StartedApp &app, const std::string &folder, st
     table.set("notice after the application's own change", column, ownNotice.summary());
     table.set("notice, nothing changed", column, quietNotice.summary(), "< 16 ms");
     table.set("notice, a recipe added elsewhere", column, addedNotice.summary());
+    table.set("notice, a thousand recipes brought by a sync tool", column, brought.summary(),
+              "< 16 ms");
     table.set("notice, open recipe's instructions changed", column, instructionsNotice.summary(),
               "< 16 ms");
     std::filesystem::remove_all(pages);

@@ -77,7 +77,7 @@ namespace {
 
 // More changed names than this since they were last asked for are not kept: what was made
 // from the reading is made again.
-constexpr std::size_t ChangesKept = 4096;
+constexpr std::size_t ChangesKept = 1 << 16;
 
 std::size_t hashOf(std::string_view name) {
     return std::hash<std::string_view>{}(name);
@@ -109,8 +109,9 @@ bool HeldFolderScan::catchUp(const std::string &folder) {
     // needs one look, and one changed again meanwhile comes round once more.
     std::sort(names->begin(), names->end());
     names->erase(std::unique(names->begin(), names->end()), names->end());
+    const std::string prefix = fileSystemPrefix(scan_->folder);
     for (const auto &name : *names)
-        takeIn(name);
+        takeIn(prefix, name);
     if (changed_.size() + names->size() > ChangesKept) {
         changed_.clear();
         changesLost_ = true;
@@ -141,10 +142,10 @@ const FolderScan::Entry *HeldFolderScan::find(std::string_view name) const {
     return nullptr;
 }
 
-void HeldFolderScan::takeIn(const std::string &name) {
+void HeldFolderScan::takeIn(const std::string &prefix, const std::string &name) {
     auto &scan = *scan_;
     struct stat st;
-    const std::string path = fileSystemPrefix(scan.folder) + name;
+    const std::string path = prefix + name;
     const bool there =
         ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
     const std::size_t hash = hashOf(name);

@@ -86,7 +86,8 @@ class HeldFolderScan {
     // when it can no longer tell (the reading then goes by the folder's stamp).
     bool catchUp(const std::string &folder);
     // The entry `name` made as the folder has it now: there or not, a file or a link.
-    void takeIn(const std::string &name);
+    // `prefix` is the folder as the file system names it, ending in "/".
+    void takeIn(const std::string &prefix, const std::string &name);
     void index();
     void compact();
 

@@ -14,8 +14,8 @@ namespace recipes {
 
 namespace {
 
-// More recipes come or go at once than this, and the listing is made from the reading.
-constexpr std::size_t MostNamesFollowed = 64;
+// Up to this many recipes that came or went are taken in one by one; more, in one pass.
+constexpr std::size_t NamesTakenOneByOne = 16;
 
 // The order of File1: without regard to case, then by the exact bytes.
 bool fileListLess(const std::string &a, const std::string &b) {
@@ -156,10 +156,42 @@ void RecipeListing::followChanges(const files::FolderScan &scan,
         if (entry && !entry->plain) return listFrom(scan);
         edits.emplace_back(std::move(*text), entry != nullptr);
     }
-    // Many at once (a sync tool bringing a folder over) are listed from the reading.
-    if (edits.size() > MostNamesFollowed) return listFrom(scan);
-    for (const auto &[name, present] : edits)
-        takeInName(name, present, letGo);
+    if (edits.size() <= NamesTakenOneByOne) {
+        for (const auto &[name, present] : edits)
+            takeInName(name, present, letGo);
+        return;
+    }
+    // Many at once (a sync tool bringing a folder over) are merged with the listing in one
+    // pass, in its order; those it has as they are already are left out first.
+    const auto isThere = [&](const std::string &name) {
+        const auto at = std::lower_bound(names_->begin(), names_->end(), name, fileListLess);
+        return at != names_->end() && *at == name;
+    };
+    std::erase_if(edits, [&](const auto &edit) { return edit.second == isThere(edit.first); });
+    if (edits.empty()) return;
+    std::sort(edits.begin(), edits.end(),
+              [](const auto &a, const auto &b) { return fileListLess(a.first, b.first); });
+    edits.erase(std::unique(edits.begin(), edits.end()), edits.end());
+    if (letGo && names_.use_count() > 1) letGo();
+    // Names another holder still shows are left to it: they are copied, not moved.
+    const bool own = names_.use_count() == 1;
+    Names merged;
+    merged.reserve(names_->size() + edits.size());
+    auto held = names_->begin();
+    const auto keep = [&] { merged.push_back(own ? std::move(*held++) : *held++); };
+    for (const auto &[name, present] : edits) {
+        while (held != names_->end() && fileListLess(*held, name))
+            keep();
+        if (present)
+            merged.push_back(name);
+        else
+            ++held; // the name itself
+    }
+    while (held != names_->end())
+        keep();
+    entries_ = nullptr;
+    names_ = std::make_shared<Names>(std::move(merged));
+    ++version_;
 }
 
 // The listing takes one name in or lets it go, as its file is there or not.

@@ -373,6 +373,14 @@ TEST_F(RecipeListingTest, AJournalTakesInEveryChangeWithoutReadingTheFolder) {
                  fs::rename(dir + ".syncthing." + name + ".tmp", dir + name);
              }
          }},
+        {"a sync tool removes every other one of them and renames some",
+         [&] {
+             for (int i = 0; i < 200; i += 2)
+                 fs::remove(dir + "Synced " + std::to_string(i) + ".rcp");
+             for (int i = 1; i < 60; i += 4)
+                 fs::rename(dir + "Synced " + std::to_string(i) + ".rcp",
+                            dir + "synced " + std::to_string(i) + ".rcp");
+         }},
         {"New Recipe and Delete Recipe",
          [&] {
              answer("Made here");

@@ -47,10 +47,11 @@ void MainScreen::keepInStepWithDisk() {
         watch->onChange = [this] {
             if (!ended_) pickUpChangesOnDisk();
         };
-        // The data folder's directory, read again after any change in it (the list's own
-        // saves included), is read on another thread where the watch has one: a folder of
-        // a hundred thousand files takes tens of milliseconds to read.
-        // The recipe list is made from that reading there too when its recipes changed.
+        // Where the data folder's reading has no journal to follow (a file system that does
+        // not report every change), its directory, read again after any change in it (the
+        // list's own saves included), is read on another thread where the watch has one: a
+        // folder of a hundred thousand files takes tens of milliseconds to read. The recipe
+        // list is made from that reading there too when its recipes changed.
         watch->readAside = [this]() -> platform::FileWatch::Reading {
             if (ended_ || recipes.dataFolderScan().upToDate(g.DataPath)) return {};
             return [this, read = recipes.readingAside()]() -> platform::FileWatch::TakeReading {

@@ -45,9 +45,10 @@ std::vector<std::string> recipeFileNames(const std::vector<std::string> &folderL
 }
 
 void Recipes::refreshFile1() {
-    // The application's own saves into the data folder (today's list, the catalogue) do
-    // not make the recipe view read the folder: the file watch reads it aside and the
-    // next look confirms the listing.
+    // The listing takes in the names the folder's journal reports changed. Without a
+    // journal, the application's own saves into the data folder (today's list, the
+    // catalogue) do not make the recipe view read the folder: the file watch reads it
+    // aside and the next look confirms the listing.
     listing_.names(s_.DataPath, true, [this] { letGoOfListing(); });
     showListing();
 }

@@ -161,8 +161,13 @@ void RecipeListing::followChanges(const files::FolderScan &scan,
             takeInName(name, present, letGo);
         return;
     }
-    // Many at once (a sync tool bringing a folder over) are merged with the listing in one
-    // pass, in its order; those it has as they are already are left out first.
+    takeInNames(std::move(edits), letGo);
+}
+
+// Many names at once (a sync tool bringing a folder over) are merged with the listing in
+// one pass, in its order; those it has as they are already are left out first.
+void RecipeListing::takeInNames(std::vector<std::pair<std::string, bool>> edits,
+                                const std::function<void()> &letGo) {
     const auto isThere = [&](const std::string &name) {
         const auto at = std::lower_bound(names_->begin(), names_->end(), name, fileListLess);
         return at != names_->end() && *at == name;

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace recipes {
@@ -97,6 +98,9 @@ class RecipeListing {
     void followChanges(const files::FolderScan &scan, const std::function<void()> &letGo);
     void takeInName(const std::string &fileName, bool present,
                     const std::function<void()> &letGo = {});
+    // takeInName for many names, each there (true) or not.
+    void takeInNames(std::vector<std::pair<std::string, bool>> edits,
+                     const std::function<void()> &letGo);
     // names_ made from the reading folder_ holds.
     void listFrom(const files::FolderScan &scan);
     // listFrom with the reading's recipe entries, and its names made when they are needed.

@@ -154,6 +154,33 @@ std::string readAll(const std::string &path) {
     return data;
 }
 
+bool holdsExactly(const std::string &path, std::string_view content) {
+    detail::awaitWrite(path);
+    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    if (f.fd < 0) {
+        if (errno == ENOENT) return false;
+        throw errorFromErrno(errno, path);
+    }
+    struct stat st;
+    if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::uint64_t>(st.st_size) != content.size())
+        return false;
+    char buf[65536];
+    std::size_t at = 0;
+    for (;;) {
+        auto n = ::read(f.fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw errorFromErrno(errno, path);
+        }
+        if (n == 0) return at == content.size();
+        const auto got = static_cast<std::size_t>(n);
+        if (got > content.size() - at || std::memcmp(buf, content.data() + at, got) != 0)
+            return false;
+        at += got;
+    }
+}
+
 void readAllInto(const std::string &path, std::string &into) {
     detail::awaitWrite(path);
     Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};

@@ -93,6 +93,9 @@ std::string readAll(const std::string &path); // empty when missing
 // The same into `into`, whose memory is used again: reading a large file a second time
 // then costs no new memory.
 void readAllInto(const std::string &path, std::string &into);
+// Whether the file holds exactly `content`; false when it is missing. Compared as it is
+// read, without a copy of the file: one of another size is told by its size alone.
+bool holdsExactly(const std::string &path, std::string_view content);
 // The first `size` bytes of a file, fewer when it is shorter; empty when it is missing or
 // cannot be read. A pipe or device is not waited on.
 std::string readStart(const std::string &path, std::size_t size);

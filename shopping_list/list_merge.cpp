@@ -65,7 +65,8 @@ std::string formatListLines(const std::vector<ListLine> &lines) {
 bool readsBack(std::string_view text, bool ticked) {
     if (text.empty() || text.front() == ' ' || text.back() == ' ') return false;
     if (!ticked && text.front() == '*') return false;
-    return std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
+    return !std::memchr(text.data(), '\r', text.size()) &&
+           !std::memchr(text.data(), '\n', text.size());
 }
 
 namespace {

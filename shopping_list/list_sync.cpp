@@ -88,8 +88,8 @@ void TodayList::writeLines() {
     std::vector<LineView> lines;
     lines.reserve(entries.size());
     for (const auto &e : entries) {
-        appendListLine(content, e.text, e.ticked);
         const auto trimmed = text::trim(e.text);
+        appendListLine(content, trimmed, e.ticked);
         exact = exact && readsBack(trimmed, e.ticked);
         if (exact)
             lines.push_back({std::string_view(content).substr(content.size() - 2 - trimmed.size(),
@@ -98,8 +98,7 @@ void TodayList::writeLines() {
     }
     // A file that already holds exactly this is left alone: in a synced folder every
     // needless write is a change to send, and one that can meet another computer's.
-    const bool same =
-        files::exists(f_.CurrentListFile) && files::readAll(f_.CurrentListFile) == content;
+    const bool same = files::holdsExactly(f_.CurrentListFile, content);
     if (same) {
         stamp_ = files::stampOf(f_.CurrentListFile);
     } else {
@@ -110,7 +109,7 @@ void TodayList::writeLines() {
         // written: another copy may have replaced it in the meantime, and then the next
         // look merges its entries in.
         const auto written = files::stampOf(f_.CurrentListFile);
-        const bool ours = files::readAll(f_.CurrentListFile) == content &&
+        const bool ours = files::holdsExactly(f_.CurrentListFile, content) &&
                           files::stampOf(f_.CurrentListFile) == written;
         stamp_ = ours ? written : files::Stamp{};
     }

@@ -48,6 +48,30 @@ TEST_F(FilesTest, MissingFilesReadAsEmpty) {
     EXPECT_NO_THROW(files::removeIfExists(dir + "none.lst"));
 }
 
+TEST_F(FilesTest, HoldsExactlyComparesEveryByte) {
+    const std::string path = dir + "list.gcl";
+    const std::string big(200000, 'x'); // more than one read's worth
+    struct Case {
+        const char *what;
+        std::string onDisk, content;
+        bool holds;
+    };
+    const std::vector<Case> cases = {
+        {"the same bytes", big, big, true},
+        {"one byte differs near the end", big, big.substr(0, big.size() - 1) + "y", false},
+        {"shorter", big.substr(1), big, false},
+        {"longer", big + "x", big, false},
+        {"both empty", "", "", true},
+    };
+    for (const auto &c : cases) {
+        files::writeAtomic(path, c.onDisk);
+        EXPECT_EQ(files::holdsExactly(path, c.content), c.holds) << c.what;
+    }
+    EXPECT_FALSE(files::holdsExactly(dir + "none.gcl", ""));
+    fs::create_directory(dir + "folder.gcl");
+    EXPECT_THROW(files::holdsExactly(dir + "folder.gcl", ""), files::FileError);
+}
+
 TEST(RecordCount, RoundsHalfToEven) {
     struct Case {
         std::uint64_t bytes;

@@ -130,55 +130,62 @@ void copy(const std::string &from, const std::string &to) {
     writeAtomic(to, readAll(from));
 }
 
-std::string readAll(const std::string &path) {
+namespace {
+
+// A descriptor of `path` open for reading once the writes to it in the background are
+// done; -1 when it is missing.
+int openForReading(const std::string &path) {
     detail::awaitWrite(path);
-    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
-    if (f.fd < 0) {
-        if (errno == ENOENT) return {};
-        throw errorFromErrno(errno, path);
+    const int fd = ::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno != ENOENT) throw errorFromErrno(errno, path);
+    return fd;
+}
+
+// Gives `take` the file's bytes a piece at a time, until the end or until it answers
+// false; returns whether the end was reached.
+template <typename Take> bool readPieces(int fd, const std::string &path, Take take) {
+    char buf[65536];
+    for (;;) {
+        auto n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw errorFromErrno(errno, path);
+        }
+        if (n == 0) return true;
+        if (!take(std::string_view(buf, static_cast<std::size_t>(n)))) return false;
     }
+}
+
+} // namespace
+
+std::string readAll(const std::string &path) {
+    Fd f{openForReading(path)};
+    if (f.fd < 0) return {};
     std::string data;
     struct stat st;
     if (::fstat(f.fd, &st) == 0 && st.st_size > 0)
         data.reserve(static_cast<std::size_t>(st.st_size));
-    char buf[65536];
-    for (;;) {
-        auto n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw errorFromErrno(errno, path);
-        }
-        if (n == 0) break;
-        data.append(buf, static_cast<std::size_t>(n));
-    }
+    readPieces(f.fd, path, [&](std::string_view piece) {
+        data += piece;
+        return true;
+    });
     return data;
 }
 
 bool holdsExactly(const std::string &path, std::string_view content) {
-    detail::awaitWrite(path);
-    Fd f{::open(toFileSystem(path).c_str(), O_RDONLY | O_CLOEXEC)};
-    if (f.fd < 0) {
-        if (errno == ENOENT) return false;
-        throw errorFromErrno(errno, path);
-    }
+    Fd f{openForReading(path)};
+    if (f.fd < 0) return false;
     struct stat st;
     if (::fstat(f.fd, &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::uint64_t>(st.st_size) != content.size())
         return false;
-    char buf[65536];
     std::size_t at = 0;
-    for (;;) {
-        auto n = ::read(f.fd, buf, sizeof buf);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw errorFromErrno(errno, path);
-        }
-        if (n == 0) return at == content.size();
-        const auto got = static_cast<std::size_t>(n);
-        if (got > content.size() - at || std::memcmp(buf, content.data() + at, got) != 0)
-            return false;
-        at += got;
-    }
+    const bool same = readPieces(f.fd, path, [&](std::string_view piece) {
+        if (piece != content.substr(at, piece.size())) return false;
+        at += piece.size();
+        return true;
+    });
+    return same && at == content.size();
 }
 
 void readAllInto(const std::string &path, std::string &into) {

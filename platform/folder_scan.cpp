@@ -129,13 +129,9 @@ void HeldFolderScan::index() {
     indexed_ = true;
 }
 
-const FolderScan::Entry *HeldFolderScan::find(std::string_view name) const {
+const FolderScan::Entry *HeldFolderScan::find(std::string_view name) {
     if (!scan_) return nullptr;
-    if (!indexed_) {
-        for (const auto &entry : scan_->entries)
-            if (scan_->name(entry) == name) return &entry;
-        return nullptr;
-    }
+    index();
     const auto [from, to] = byName_.equal_range(hashOf(name));
     for (auto it = from; it != to; ++it)
         if (scan_->name(scan_->entries[it->second]) == name) return &scan_->entries[it->second];

@@ -79,7 +79,7 @@ class HeldFolderScan {
         return scan_ && scan_->folder == folder && scan_->journal;
     }
     // The entry of the reading held named `name`, if it has one.
-    const FolderScan::Entry *find(std::string_view name) const;
+    const FolderScan::Entry *find(std::string_view name);
 
   private:
     // Takes in the names the journal reported; false without a journal of `folder`, or
@@ -93,7 +93,7 @@ class HeldFolderScan {
 
     std::optional<FolderScan> scan_;
     unsigned long readings_ = 0;
-    // The entries of scan_ by the hash of their names, made at the first change taken in.
+    // The entries of scan_ by the hash of their names, made when first needed.
     std::unordered_multimap<std::size_t, std::uint32_t> byName_;
     bool indexed_ = false;
     std::size_t unusedBytes_ = 0; // of scan_'s names, by entries let go

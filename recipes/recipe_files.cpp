@@ -91,8 +91,8 @@ bool Recipes::listingCurrent() {
 }
 
 void Recipes::recipeFileChanged(const std::string &name, bool present, bool listingWasCurrent) {
-    // File1 lets go of the names it shows, so that the listing takes the one name in or
-    // out of them in place instead of in a copy; it shows them again at once.
+    // File1 lets go of the names it shows, so that the listing moves them instead of
+    // copying them as it takes the one name in or out; it shows them again at once.
     letGoOfListing();
     listing_.recipeFileChanged(s_.DataPath, name + std::string(IngredientExtension), present,
                                listingWasCurrent);

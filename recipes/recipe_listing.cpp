@@ -14,9 +14,6 @@ namespace recipes {
 
 namespace {
 
-// Up to this many recipes that came or went are taken in one by one; more, in one pass.
-constexpr std::size_t NamesTakenOneByOne = 16;
-
 // The order of File1: without regard to case, then by the exact bytes.
 bool fileListLess(const std::string &a, const std::string &b) {
     const int c = text::compareNoCase(a, b);
@@ -156,16 +153,12 @@ void RecipeListing::followChanges(const files::FolderScan &scan,
         if (entry && !entry->plain) return listFrom(scan);
         edits.emplace_back(std::move(*text), entry != nullptr);
     }
-    if (edits.size() <= NamesTakenOneByOne) {
-        for (const auto &[name, present] : edits)
-            takeInName(name, present, letGo);
-        return;
-    }
     takeInNames(std::move(edits), letGo);
 }
 
-// Many names at once (a sync tool bringing a folder over) are merged with the listing in
-// one pass, in its order; those it has as they are already are left out first.
+// The names are merged with the listing in one pass, in its order, however many came or
+// went (a sync tool brings a whole folder over); those it has as they are already are left
+// out first.
 void RecipeListing::takeInNames(std::vector<std::pair<std::string, bool>> edits,
                                 const std::function<void()> &letGo) {
     const auto isThere = [&](const std::string &name) {
@@ -196,25 +189,6 @@ void RecipeListing::takeInNames(std::vector<std::pair<std::string, bool>> edits,
         keep();
     entries_ = nullptr;
     names_ = std::make_shared<Names>(std::move(merged));
-    ++version_;
-}
-
-// The listing takes one name in or lets it go, as its file is there or not.
-void RecipeListing::takeInName(const std::string &fileName, bool present,
-                               const std::function<void()> &letGo) {
-    const auto at = std::lower_bound(names_->begin(), names_->end(), fileName, fileListLess);
-    const bool there = at != names_->end() && *at == fileName;
-    if (present == there) return;
-    // The names no longer those of a reading: the next reading is compared with nothing.
-    entries_ = nullptr;
-    const auto index = at - names_->begin();
-    if (letGo && names_.use_count() > 1) letGo();
-    // Names another holder still shows are left to it: the edit goes into a copy.
-    if (names_.use_count() > 1) names_ = std::make_shared<Names>(*names_);
-    if (present)
-        names_->insert(names_->begin() + index, fileName);
-    else
-        names_->erase(names_->begin() + index);
     ++version_;
 }
 
@@ -319,7 +293,7 @@ void RecipeListing::recipeFileChanged(const std::string &folder, const std::stri
     }
     stamp_ = stampOfFolder(folder);
     trustOnce_ = true;
-    if (isListedRecipeFile(fileName)) takeInName(fileName, present);
+    if (isListedRecipeFile(fileName)) takeInNames({{fileName, present}}, {});
 }
 
 } // namespace recipes

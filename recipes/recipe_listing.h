@@ -26,8 +26,9 @@ class RecipeListing {
     // application's own replacements of files (see HeldFolderScan): provisionally, until
     // the folder is read again.
     // `letGo`, when given, is called before the listing takes a name in or out of the
-    // names it holds: a holder that shows them lets go of them, so the edit is made in
-    // place instead of in a copy of tens of thousands of names, and shows them again.
+    // names it holds: a holder that shows them lets go of them, so the names are moved
+    // into the new listing instead of tens of thousands of them copied, and shows them
+    // again.
     const Names &names(const std::string &folder, bool throughOwnChanges = false,
                        const std::function<void()> &letGo = {});
     // Whether the listing held serves only through the application's own replacements,
@@ -96,9 +97,7 @@ class RecipeListing {
     // The names whose files the reading folder_ holds took in or let go since the listing
     // was made from it, taken into the listing by name.
     void followChanges(const files::FolderScan &scan, const std::function<void()> &letGo);
-    void takeInName(const std::string &fileName, bool present,
-                    const std::function<void()> &letGo = {});
-    // takeInName for many names, each there (true) or not.
+    // Takes names in or lets them go, each as its file is there (true) or not.
     void takeInNames(std::vector<std::pair<std::string, bool>> edits,
                      const std::function<void()> &letGo);
     // names_ made from the reading folder_ holds.
@@ -120,7 +119,7 @@ class RecipeListing {
     bool listed_ = false;
     bool trustOnce_ = false; // the next names() call may give the held listing unread
     unsigned long version_ = 0;
-    // Changed in place only while no one else holds it.
+    // Its names moved into the next listing only while no one else holds it.
     std::shared_ptr<Names> names_ = std::make_shared<Names>();
 };
 

@@ -110,8 +110,8 @@ class Recipes {
   private:
     // File1 shows the names the listing holds.
     void showListing();
-    // File1 lets go of the listing's names before the listing changes them in place; it
-    // shows them again with showListing.
+    // File1 lets go of the listing's names before the listing changes them, so they are
+    // moved rather than copied; it shows them again with showListing.
     void letGoOfListing();
     void inform(const std::string &message);
     bool ask(const std::string &question, const std::string &title, int defaultButton);
